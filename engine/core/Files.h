@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// Its message names the file and the reason.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+namespace Files {
+
+/// The whole file, or nothing when it does not exist. Throws `FileError` when it exists but cannot be read.
+std::optional<std::string> Read(const std::filesystem::path& path);
+
+/// Replaces the whole file, making its directory if need be. However the write ends, the file holds either the old
+/// content or the new. Throws `FileError`.
+void Write(const std::filesystem::path& path, std::string_view content);
+
+} // namespace Files
+
+} // namespace Engine

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace Host {
+
+/// The file of that name in the `assets` directory beside the executable, if there is one.
+std::optional<std::filesystem::path> FindShippedAsset(std::string_view fileName);
+
+} // namespace Host
