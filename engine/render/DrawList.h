@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+/// Flat, textured triangles on the screen, each drawn over those before it. Positions are pixels from the bottom left.
+/// A null texture is plain white; any other must live until the frame is drawn.
+class DrawList {
+public:
+    struct Vertex {
+        Vec2 position{0};
+        Vec2 uv{0};
+        Color color;
+    };
+
+    /// A run of vertices, three to a triangle, that is drawn in one go.
+    struct Batch {
+        const Texture* texture = nullptr;
+        std::optional<Rect> clip;
+        int first = 0;
+        int count = 0;
+    };
+
+    void AddTriangle(const Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c);
+    /// The corners are bottom left, top left, top right and bottom right.
+    void AddQuad(const Texture* texture, const std::array<Vec2, 4>& corners, Rect uv, Color color);
+    void AddRect(const Texture* texture, Rect rect, Rect uv, Color color);
+
+    /// Until the matching `PopClip`, only what lies inside `rect` and inside every clip before it shows.
+    void PushClip(Rect rect);
+    void PopClip() { clips.pop_back(); }
+
+    void Clear();
+    std::span<const Vertex> Vertices() const { return vertices; }
+    std::span<const Batch> Batches() const { return batches; }
+
+private:
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+    std::vector<Rect> clips;
+};
+
+} // namespace Engine
