@@ -1,0 +1,77 @@
+#pragma once
+
+#include "sdk/Common/ActiveState.h"
+#include "sdk/Common/SettingsObject.h"
+#include "sdk/Consent/ConsentData.h"
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace Zandrix::Consent {
+
+/// Asks the user, once at start-up, for all that analytics and advertising need, and remembers the answers.
+/// Main thread only, callbacks included.
+class ConsentManager : public SettingsObject<ConsentManager> {
+public:
+    using ConsentData = Consent::ConsentData;
+    using ConsentManagementPlatformStatus = Consent::ConsentManagementPlatformStatus;
+    using AppTrackingTransparencyStatus = Consent::AppTrackingTransparencyStatus;
+    using Action = std::function<void()>;
+    using ResultHandler = std::function<void(bool)>;
+
+    static constexpr std::string_view ConsentKey = "consent";
+
+    static void Describe(Engine::Fields<ConsentManager>& fields);
+
+    void Init() override;
+
+    /// Starts the flow: the consent platform (directly, or through the ad mediation), the app's own dialog where it
+    /// is needed, the notification permission. It has no time-out. Only the first call has an effect.
+    void Activate(Action onFinished);
+    bool IsActivated() const { return state == ActiveState::Activated; }
+
+    /// Whether the user has accepted the maker's terms and privacy policy.
+    Ternary GetConsentedToCorvanth();
+    bool IsSensitiveRegionForCorvanth();
+    /// Shows the app's own dialog when it is needed. The dialog cannot be refused.
+    void CheckCorvanthConsent(Action next);
+
+    ConsentManagementPlatformStatus GetConsentToConsentManagementPlatform();
+    /// True when there is an answer to the platform's form that could be reviewed.
+    bool CanUpdateConsentManagementPlatformStatus();
+    /// Lets the user answer the platform's form afresh.
+    void UpdateConsentManagementPlatformStatus(ResultHandler updated);
+
+    void RequestNotificationIfNeeded(Action next);
+    void RequestNotificationAfterNextFrameIfNeeded(Action next);
+    /// The tracking-permission step, which the Android flow leaves out.
+    void CheckAppTrackingTransparency(Action next);
+
+    void LoadData();
+    void SaveData();
+    /// Forgets every answer, those of the ad networks included.
+    void ResetConsentData();
+    void Reset() { ResetConsentData(); }
+
+private:
+    ConsentData& Data();
+    void RunMediationFlow();
+    void RunPlatformFlow();
+    void CheckConsentManagementPlatformStatus(ResultHandler checked, bool showPreDialog);
+    void ResetPlatformStatus(ResultHandler updated);
+    void ShowPlatformForm(ResultHandler answered);
+    void StorePlatformStatus(ConsentManagementPlatformStatus status);
+    /// What an accept button does: records the consent, then goes on.
+    Action ConsentThen(Action next);
+    void Finish();
+    void Finished();
+
+    bool shouldShowConsentDialog = true; ///< Ask everywhere, not only where the law demands it.
+
+    std::optional<ConsentData> data;
+    ActiveState state = ActiveState::Idle;
+    Action done;
+};
+
+} // namespace Zandrix::Consent
