@@ -15,7 +15,7 @@
 namespace Engine {
 
 /// One run of the program. It owns the scene and every singleton of the layers above, so that nothing is left
-/// when it is destroyed. There is one at a time.
+/// when it is destroyed. There is one at a time. Destroying it runs no hook of the game: `Quit` is the notice.
 class App {
 public:
     /// The device outlives the app.

@@ -38,12 +38,16 @@ public:
     void Stop() const;
 
 private:
+    friend class Routine;
+
     std::weak_ptr<RoutineTask> task;
 };
 
 /// Work spread over frames: a coroutine that does nothing until `Component::StartRoutine` or a `co_await` runs it.
 ///
 /// A routine outlives the call that made it, so it takes its parameters by value and is never a capturing lambda.
+/// GCC 12 destroys the captures of a lambda twice when it is written inside a `co_await` expression: there, capture
+/// only plain values, pointers and `Ref`s, or name the lambda in the statement before.
 class [[nodiscard]] Routine {
 public:
     struct promise_type;
@@ -80,6 +84,8 @@ private:
 
     explicit Routine(Frame frame) : frame(frame) {}
 
+    static Pause WaitFor(RoutineTask& waiter, const RoutineHandle& other);
+
     Frame frame;
 };
 
@@ -100,7 +106,7 @@ struct Routine::promise_type {
     Pause await_transform(NextFixedStep) const;
     Pause await_transform(Seconds wait) const;
     Pause await_transform(RealSeconds wait) const;
-    Pause await_transform(const RoutineHandle& other) const;
+    Pause await_transform(const RoutineHandle& other) const { return WaitFor(*task, other); }
     Call await_transform(Routine&& other);
 };
 

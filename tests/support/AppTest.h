@@ -30,7 +30,7 @@ protected:
     void Restart();
 
     void Step(int frames = 1);
-    void Run(double seconds);
+    void RunFor(double seconds);
     /// Steps until `done` holds; false when `limitSeconds` pass first.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& done, double limitSeconds = 10);
 

@@ -51,6 +51,7 @@ struct ClassInfo {
     std::string_view name;
     std::vector<Field> fields;
     std::vector<Action> actions;
+    void (*onLoaded)(const Reader& reader, void* instance) = nullptr;
     std::unique_ptr<Component> (*create)() = nullptr; ///< Null unless the class is a concrete component.
 };
 

@@ -23,7 +23,9 @@ template <class T>
 class Fields;
 
 template <class T>
-concept Described = requires { &T::Describe; };
+concept Described = requires {
+    &T::Describe;
+};
 
 /// Which object is the copy of which, while a tree is copied.
 class Copies {
@@ -54,9 +56,6 @@ struct Codec {
         } else {
             static_assert(Described<T>, "a field's class needs a static Describe or a Read(const Reader&)");
             ClassInfo::Of<T>().Read(reader, &value);
-            if constexpr (requires { value.OnLoaded(reader); }) {
-                value.OnLoaded(reader);
-            }
         }
     }
 
@@ -90,17 +89,17 @@ struct PlainCodec {
 /// A vector is a list of numbers, or one number for all of them; a rotation is its three Euler angles; a rectangle
 /// is [x, y, width, height].
 template <class T>
-concept PlainValue = std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, std::int64_t> ||
-                     std::same_as<T, float> || std::same_as<T, double> || std::same_as<T, std::string> ||
-                     std::same_as<T, Vec2> || std::same_as<T, Vec3> || std::same_as<T, Vec4> || std::same_as<T, Quat> ||
-                     std::same_as<T, Color> || std::same_as<T, Rect>;
+concept PlainValue =
+    std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, std::int64_t> || std::same_as<T, float> ||
+    std::same_as<T, double> || std::same_as<T, std::string> || std::same_as<T, Vec2> || std::same_as<T, Vec3> ||
+    std::same_as<T, Vec4> || std::same_as<T, Quat> || std::same_as<T, Color> || std::same_as<T, Rect>;
 
 template <PlainValue T>
 struct Codec<T> : PlainCodec<T> {};
 
 /// Read from its name or its number, written as its number.
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct Codec<E> : PlainCodec<E> {
     static void Read(const Reader& reader, E& value) {
         value = static_cast<E>(Detail::ReadEnumerator(reader, Detail::EnumeratorNames<E>));

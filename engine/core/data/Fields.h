@@ -21,8 +21,8 @@ public:
     /// `name` is a literal.
     template <class Value, class Holder>
     Fields& Add(std::string_view name, Value Holder::*member) {
-        info.fields.push_back(
-            {name, &FieldTypeOf<Value>, [upcast = upcast, member](void* at) -> void* { return &(upcast(at)->*member); }});
+        info.fields.push_back({name, &FieldTypeOf<Value>,
+                               [upcast = upcast, member](void* at) -> void* { return &(upcast(at)->*member); }});
         return *this;
     }
 
@@ -59,6 +59,9 @@ const ClassInfo& ClassInfo::Of() {
         ClassInfo info;
         info.name = TypeName<T>();
         Fields<T>(info, [](void* at) { return static_cast<T*>(at); }).template Include<T>();
+        if constexpr (requires(T & value, const Reader& reader) { value.OnLoaded(reader); }) {
+            info.onLoaded = [](const Reader& reader, void* at) { static_cast<T*>(at)->OnLoaded(reader); };
+        }
         if constexpr (std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>) {
             // Named through T, so that records can be described without the definition of Component.
             using Made = std::unique_ptr<std::conditional_t<true, Component, T>>;

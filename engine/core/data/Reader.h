@@ -65,6 +65,7 @@ private:
     struct Document;
 
     Reader Child(const nlohmann::ordered_json& child, std::string childPlace) const;
+    std::string PlaceOf(std::string_view key) const;
     void Expect(bool holds, std::string_view kind) const;
 
     std::shared_ptr<const Document> document;

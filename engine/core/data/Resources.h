@@ -19,7 +19,9 @@ using Asset = std::shared_ptr<const T>;
 
 /// An asset that is not JSON: `static std::shared_ptr<T> LoadFile(const std::filesystem::path&)`, which may throw.
 template <class T>
-concept LoadedFromFile = requires(const std::filesystem::path& path) { T::LoadFile(path); };
+concept LoadedFromFile = requires(const std::filesystem::path& path) {
+    T::LoadFile(path);
+};
 
 /// The files under `assets/`, each loaded once in a run. A JSON file is named without its ending ("tables/Levels"),
 /// any other with it ("sprites/gear.svg").
@@ -27,6 +29,7 @@ class Resources {
 public:
     static Resources& Instance();
 
+    static std::string FileNameOf(std::string_view name);
     static bool Exists(std::string_view name);
     // These throw `DataError` naming the file.
     static std::filesystem::path PathOf(std::string_view name);

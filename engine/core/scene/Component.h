@@ -88,7 +88,7 @@ private:
 
     SceneObject* owner = nullptr;
     const ClassInfo* type = nullptr;
-    std::vector<RoutineHandle> routines;
+    bool hasStartedRoutines = false;
     bool isEnabled = true;
     bool isInWorld = false;
     bool isCreated = false;

@@ -14,6 +14,7 @@ public:
     static Scene& Instance();
 
     /// Replaces all objects that are not kept with the children of the template of that name, such as "scenes/Main".
+    /// What was made before the first scene becomes part of it.
     /// Throws `DataError`, leaving the scene as it was, when the file is wrong.
     void Load(std::string_view sceneName);
     /// The name last loaded.
@@ -35,7 +36,7 @@ public:
     template <class T>
     Ref<T> FindComponent(Search search = Search::Active) const {
         for (const SceneObject* root : roots) {
-            if (const auto found = root->GetComponentBelow<T>(search)) {
+            if (const auto found = Counts(*root, search) ? root->GetComponentBelow<T>(search) : Ref<T>{}) {
                 return found;
             }
         }
@@ -46,8 +47,10 @@ public:
     std::vector<Ref<T>> FindComponents(Search search = Search::Active) const {
         std::vector<Ref<T>> all;
         for (const SceneObject* root : roots) {
-            const auto found = root->GetComponentsBelow<T>(search);
-            all.insert(all.end(), found.begin(), found.end());
+            if (Counts(*root, search)) {
+                const auto found = root->GetComponentsBelow<T>(search);
+                all.insert(all.end(), found.begin(), found.end());
+            }
         }
         return all;
     }
@@ -56,11 +59,9 @@ public:
     int ObjectCount() const;
 
 private:
-    friend class App;
     friend class SceneObject;
-    friend class TreeCopier;
 
-    void Clear();
+    static bool Counts(const SceneObject& root, Search search) { return search == Search::All || root.IsActive(); }
 
     std::string name;
     std::vector<SceneObject*> roots;

@@ -72,7 +72,8 @@ public:
     /// The list itself, for walks that change nothing.
     const std::vector<Component*>& ComponentsView() const { return components; }
 
-    // `T` is a class or an interface. Searches below go parents first and include the object itself.
+    // `T` is a class or an interface. A search below goes parents first, includes the object itself, and
+    // passes over the children that are switched off unless told otherwise.
 
     template <class T>
     Ref<T> GetComponent() const {
@@ -135,7 +136,9 @@ private:
 
     Component& Attach(const ClassInfo& type);
     static void Wake(Component& component);
-    std::vector<SceneObject*>& Siblings() const;
+    std::vector<SceneObject*>* Siblings() const;
+    /// Moves the object in the hierarchy, and nothing else. A null parent is the top of the scene.
+    void Link(SceneObject* newParent);
     void Unlink();
 
     std::string name;

@@ -54,6 +54,8 @@ private:
 
     const SceneObject& Self() const;
     const Transform* ParentTransform() const;
+    Vec3 InParent(Vec3 worldPoint) const;
+    Quat InParent(Quat rotation) const;
     void Invalidate();
     void Refresh() const;
 

@@ -1,0 +1,20 @@
+#include "app/Setup.h"
+
+#include "engine/Components.h"
+#include "engine/core/App.h"
+#include "engine/core/data/ClassRegistry.h"
+#include "framework/Components.h"
+#include "game/Components.h"
+#include "sdk/Components.h"
+
+void RegisterAllComponents() {
+    auto& registry = Engine::ClassRegistry::Instance();
+    Engine::RegisterComponents(registry);
+    Zandrix::RegisterComponents(registry);
+    Velmora::RegisterComponents(registry);
+    RegisterGameComponents(registry);
+}
+
+void SetUpApp([[maybe_unused]] Engine::App& app) {
+    RegisterAllComponents();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Engine {
+
+class ClassRegistry;
+
+/// Lets data name the components of the engine.
+void RegisterComponents(ClassRegistry& registry);
+
+} // namespace Engine

@@ -1,0 +1,7 @@
+#include "framework/Components.h"
+
+namespace Velmora {
+
+void RegisterComponents([[maybe_unused]] Engine::ClassRegistry& registry) {}
+
+} // namespace Velmora

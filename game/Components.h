@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine {
+class ClassRegistry;
+} // namespace Engine
+
+/// Lets data name the components of the game.
+void RegisterGameComponents(Engine::ClassRegistry& registry);
