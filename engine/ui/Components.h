@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class ClassRegistry;
+
+void RegisterUIComponents(ClassRegistry& registry);
+
+} // namespace Engine
