@@ -58,7 +58,7 @@ std::optional<std::string> Read(const std::filesystem::path& path) {
         Fail("read", path, errno);
     }
     std::string content;
-    std::array<char, 16384> buffer; // NOLINT(cppcoreguidelines-pro-type-member-init)
+    std::array<char, 16384> buffer;
     while (const ssize_t count = read(file.Number(), buffer.data(), buffer.size())) {
         if (count > 0) {
             content.append(buffer.data(), static_cast<std::size_t>(count));
