@@ -1,7 +1,11 @@
 #include "engine/Components.h"
 
+#include "engine/animation/Components.h"
+
 namespace Engine {
 
-void RegisterComponents([[maybe_unused]] ClassRegistry& registry) {}
+void RegisterComponents(ClassRegistry& registry) {
+    RegisterAnimationComponents(registry);
+}
 
 } // namespace Engine

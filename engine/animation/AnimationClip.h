@@ -26,6 +26,7 @@ public:
     struct Track {
         Curve curve;    ///< Over the normalised time.
         float sign = 1; ///< -1 in a mirror image.
+        float lag = 0;  ///< The part of a loop by which the track runs behind.
     };
 
     using JointTracks = std::map<Channel, Track>;
