@@ -1,11 +1,13 @@
 #include "engine/Components.h"
 
 #include "engine/animation/Components.h"
+#include "engine/render/Components.h"
 
 namespace Engine {
 
 void RegisterComponents(ClassRegistry& registry) {
     RegisterAnimationComponents(registry);
+    RegisterRenderComponents(registry);
 }
 
 } // namespace Engine

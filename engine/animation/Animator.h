@@ -24,6 +24,7 @@ public:
     /// Blends over `seconds` into the state, entering its clip `startSeconds` in. A loop that already plays goes on.
     void CrossFade(std::string_view state, float seconds, float startSeconds = 0);
 
+    bool HasState(std::string_view state) const { return clips && clips->Find(state); }
     /// The state last played or faded to; empty before the first.
     std::string_view State() const;
     /// Of the current state, in 0..1.

@@ -25,7 +25,6 @@ public:
         int order = 0;
         bool isSeeThrough = false;
         bool isMirrored = false;
-        bool isInView = false;
         bool castsShadow = false;
     };
 
@@ -69,7 +68,7 @@ public:
 
 private:
     float DistanceTo(Vec3 point) const;
-    bool IsInView(const Extent& bounds) const;
+    bool IsInView(const Extent& bounds, float margin) const;
 
     const Camera* viewer = nullptr;
     const Renderer* submitter = nullptr;

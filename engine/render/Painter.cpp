@@ -1,0 +1,148 @@
+#include "engine/render/Painter.h"
+
+#include "engine/core/App.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/ScreenLayer.h"
+#include "engine/render/gl/ScenePass.h"
+#include "engine/render/gl/Shaders.h"
+
+#include <GLES3/gl3.h>
+
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+constexpr Color Bars{0.11f, 0.12f, 0.2f};
+constexpr int Samples = 4;
+
+Antialiasing Affordable() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!name) {
+        throw std::runtime_error("there is no OpenGL ES 3 context to draw with");
+    }
+    const std::string_view renderer = name;
+    const bool isSoftware = renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+    return isSoftware ? Antialiasing::EdgeFilter : Antialiasing::Multisample;
+}
+
+glm::ivec2 ScreenSize() {
+    const Platform::Screen screen = CurrentDevice().CurrentScreen();
+    return {std::max(screen.width, 1), std::max(screen.height, 1)};
+}
+
+/// A camera or a screen layer.
+struct Step {
+    float depth = 0;
+    const Camera* camera = nullptr;
+    ScreenLayer* layer = nullptr;
+};
+
+std::vector<Step> StepsInOrder() {
+    const auto& world = AppLocal<RenderWorld>();
+    std::vector<Step> steps;
+    for (const auto& [id, camera] : world.cameras) {
+        steps.push_back({camera->Depth(), camera, nullptr});
+    }
+    for (const auto& [id, layer] : world.screenLayers) {
+        steps.push_back({layer->Depth(), nullptr, layer});
+    }
+    std::ranges::stable_sort(steps, {}, &Step::depth);
+    return steps;
+}
+
+} // namespace
+
+/// Each camera draws a picture of its own, which is smoothed as it is laid over the output. Screen layers go straight
+/// to the output, so that text stays crisp.
+class Painter::Passes {
+public:
+    explicit Passes(Antialiasing antialiasing)
+        : isMultisampled(antialiasing == Antialiasing::Multisample),
+          cover(Gl::Shaders::CoverVertex, isMultisampled ? Gl::Shaders::CopyFragment : Gl::Shaders::EdgeFilterFragment),
+          view({.hasDepth = true, .samples = isMultisampled ? Samples : 0}) {}
+
+    /// Draws into the framebuffer that is bound.
+    void Draw(glm::ivec2 corner, glm::ivec2 size) {
+        GLint output = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &output);
+        glClearColor(Bars.r, Bars.g, Bars.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const auto returnToOutput = [&] {
+            glBindFramebuffer(GL_FRAMEBUFFER, output);
+            glViewport(corner.x, corner.y, size.x, size.y);
+        };
+        for (const Step& step : StepsInOrder()) {
+            if (step.camera) {
+                const Gl::Target& picture = DrawView(*step.camera, size);
+                returnToOutput();
+                Cover(picture, size, step.camera->Background().value_or(Color::Clear()).a >= 1);
+            } else {
+                list.Clear();
+                step.layer->Paint(list);
+                returnToOutput();
+                flat.Draw(list, corner, size);
+            }
+        }
+        uploads.DropStale();
+    }
+
+    Picture Capture(glm::ivec2 size) {
+        captured.Bind(size);
+        Draw({0, 0}, size);
+        Picture picture(size.x, size.y);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+        for (int row = 0; row < size.y / 2; ++row) {
+            std::swap_ranges(&picture.At(0, row), &picture.At(0, row) + size.x, &picture.At(0, size.y - 1 - row));
+        }
+        return picture;
+    }
+
+private:
+    const Gl::Target& DrawView(const Camera& camera, glm::ivec2 size) {
+        scene.Draw(camera, view, size);
+        if (!isMultisampled) {
+            return view;
+        }
+        view.ResolveInto(resolved);
+        return resolved;
+    }
+
+    void Cover(const Gl::Target& picture, glm::ivec2 size, bool isOpaque) {
+        isOpaque ? glDisable(GL_BLEND) : Gl::SetBlend(Blend::Alpha);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        cover.Use();
+        cover.Set("texel", 1.f / Vec2(size));
+        picture.BindAsTexture();
+        glBindVertexArray(noInputs);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+
+    bool isMultisampled;
+    Gl::Program cover;
+    Gl::Target view;
+    Gl::Target resolved{{}};
+    Gl::Target captured{{}};
+    Gl::Name noInputs{Gl::Kind::VertexArray};
+    Gl::Uploads uploads;
+    Gl::FlatPass flat{uploads};
+    Gl::ScenePass scene{uploads, flat};
+    DrawList list;
+};
+
+Painter::Painter(std::optional<Antialiasing> antialiasing)
+    : passes(std::make_unique<Passes>(antialiasing.value_or(Affordable()))) {}
+
+Painter::~Painter() = default;
+
+void Painter::Draw(int left, int bottom) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    passes->Draw({left, bottom}, ScreenSize());
+}
+
+Picture Painter::Capture() {
+    return passes->Capture(ScreenSize());
+}
+
+} // namespace Engine

@@ -1,0 +1,70 @@
+#include "engine/render/gl/FlatPass.h"
+
+#include "engine/render/gl/Shaders.h"
+
+#include <GLES3/gl3.h>
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace Engine::Gl {
+
+void SetBlend(Blend blend) {
+    glEnable(GL_BLEND);
+    if (blend == Blend::Additive) {
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    } else {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+FlatPass::FlatPass(Uploads& uploads)
+    : uploads(uploads), plain(Shaders::FlatVertex, Shaders::FlatFragment),
+      textured(Shaders::FlatVertex, Shaders::FlatFragment, "#define TEXTURED") {}
+
+void FlatPass::Draw(const DrawList& list, glm::ivec2 corner, glm::ivec2 size) {
+    LoadVertices(list.Vertices());
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    SetBlend(Blend::Alpha);
+    const Rect screen{Vec2(0), Vec2(size)};
+    const Mat4 toClip = glm::ortho(0.f, screen.size.x, 0.f, screen.size.y);
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const Rect clip = batch.clip.value_or(screen);
+        const glm::ivec2 min(glm::round(glm::clamp(clip.min, Vec2(0), screen.size)));
+        const glm::ivec2 max(glm::round(glm::clamp(clip.Max(), Vec2(min), screen.size)));
+        glScissor(corner.x + min.x, corner.y + min.y, max.x - min.x, max.y - min.y);
+        DrawTriangles(batch.texture, toClip, batch.first, batch.count);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void FlatPass::Load(std::span<const RenderQueue::QuadVertex> quadVertices) {
+    LoadVertices(quadVertices);
+}
+
+void FlatPass::Draw(const RenderQueue::QuadRun& run, const Mat4& toClip) {
+    SetBlend(run.blend);
+    DrawTriangles(run.texture, toClip, run.first, run.count);
+}
+
+template <class Vertex>
+void FlatPass::LoadVertices(std::span<const Vertex> source) {
+    glBindVertexArray(layout);
+    Stream(vertices, std::as_bytes(source));
+    PointAttribute(0, decltype(Vertex::position)::length(), sizeof(Vertex), offsetof(Vertex, position));
+    PointAttribute(1, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    PointAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, color));
+}
+
+void FlatPass::DrawTriangles(const Texture* texture, const Mat4& toClip, int first, int count) {
+    Program& program = texture ? textured : plain;
+    program.Use();
+    program.Set("toClip", toClip);
+    if (texture) {
+        uploads.Bind(*texture);
+    }
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(layout);
+    glDrawArrays(GL_TRIANGLES, first, count);
+}
+
+} // namespace Engine::Gl

@@ -1,0 +1,83 @@
+#include "app/Setup.h"
+#include "engine/core/App.h"
+#include "host/TemporaryDirectory.h"
+#include "host/headless/HeadlessHost.h"
+#include "host/headless/Photographer.h"
+#include "tools/preview/Studio.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+using namespace Engine;
+
+namespace {
+
+constexpr int WidestSheet = 2200; ///< Pixels.
+
+/// Adds a picture for each of the times asked for. False when the run logged errors.
+bool Shoot(const std::string& name, const Preview::Options& options, Host::Photographer& photographer,
+           std::vector<Picture>& pictures) {
+    const Host::TemporaryDirectory data;
+    Host::HeadlessHost host(data.Path());
+    host.Resize(options.size.x, options.size.y);
+    App app(host);
+    options.startsGame ? SetUpApp(app) : RegisterAllComponents();
+    Preview::SetUpStudio(name, options);
+
+    int frames = 0;
+    for (const float time : options.times) {
+        for (; frames == 0 || frames * Host::HeadlessHost::FrameSeconds < time; ++frames) {
+            host.Step();
+        }
+        pictures.push_back(photographer.Take());
+    }
+
+    std::vector<std::string> errors = host.TakeLog(Platform::LogLevel::Error);
+    errors.erase(std::unique(errors.begin(), errors.end()), errors.end());
+    for (const std::string& error : errors) {
+        fmt::print(stderr, "{}: {}\n", name, error);
+    }
+    return errors.empty();
+}
+
+/// The pictures, all of one size, in rows.
+Picture Sheet(const std::vector<Picture>& pictures) {
+    const int count = static_cast<int>(pictures.size());
+    const int width = pictures.front().Width();
+    const int height = pictures.front().Height();
+    const int columns = std::clamp(WidestSheet / width, 1, count);
+    Picture sheet(columns * width, (count + columns - 1) / columns * height, Color::White());
+    for (int index = 0; index < count; ++index) {
+        for (int row = 0; row < height; ++row) {
+            std::ranges::copy(pictures[index].Pixels().subspan(static_cast<std::size_t>(row) * width, width),
+                              &sheet.At(index % columns * width, index / columns * height + row));
+        }
+    }
+    return sheet;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Preview::Options options;
+    try {
+        options = Preview::Options::Parse(std::span(argv, argc).subspan(1));
+    } catch (const std::invalid_argument& error) {
+        fmt::print(stderr, "preview: {}\n\n{}", error.what(), Preview::Usage);
+        return EXIT_FAILURE;
+    }
+    try {
+        Host::Photographer photographer(options.antialiasing);
+        std::vector<Picture> pictures;
+        bool isClean = true;
+        for (const std::string& name : options.names.empty() ? std::vector<std::string>{""} : options.names) {
+            isClean &= Shoot(name, options, photographer, pictures);
+        }
+        Sheet(pictures).SavePng(options.output);
+        return isClean ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "preview: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
