@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/scene/Component.h"
-#include "engine/physics/Geometry.h"
+#include "engine/physics/ColliderGeometry.h"
 
 namespace Engine {
 
@@ -37,7 +37,7 @@ private:
 
     /// Whether its measures make a solid. One that does not is reported and takes no part.
     virtual bool CheckMeasures() const = 0;
-    virtual Geometry GeometryAt(Vec3 scale) const = 0;
+    virtual ColliderGeometry GeometryAt(Vec3 scale) const = 0;
 
     void OnJoinWorld() override;
     void OnLeaveWorld() override;

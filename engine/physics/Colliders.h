@@ -16,7 +16,7 @@ public:
 
 private:
     bool CheckMeasures() const override;
-    Geometry GeometryAt(Vec3 scale) const override;
+    ColliderGeometry GeometryAt(Vec3 scale) const override;
 
     Vec3 size{1};
 };
@@ -31,7 +31,7 @@ public:
 
 private:
     bool CheckMeasures() const override;
-    Geometry GeometryAt(Vec3 scale) const override;
+    ColliderGeometry GeometryAt(Vec3 scale) const override;
 
     float radius = 0.5f;
 };
@@ -47,7 +47,7 @@ public:
     void SetHeight(float value);
 
 protected:
-    Geometry AxialGeometry(Geometry::Kind kind, Vec3 scale) const;
+    ColliderGeometry AxialGeometry(ColliderGeometry::Kind kind, Vec3 scale) const;
 
 private:
     bool CheckMeasures() const override;
@@ -58,11 +58,11 @@ private:
 };
 
 class CapsuleCollider : public AxialCollider {
-    Geometry GeometryAt(Vec3 scale) const override;
+    ColliderGeometry GeometryAt(Vec3 scale) const override;
 };
 
 class CylinderCollider : public AxialCollider {
-    Geometry GeometryAt(Vec3 scale) const override;
+    ColliderGeometry GeometryAt(Vec3 scale) const override;
 };
 
 /// The convex hull of its points. With none it takes no part.
@@ -75,7 +75,8 @@ public:
 
 private:
     bool CheckMeasures() const override;
-    Geometry GeometryAt(Vec3 scale) const override;
+    ColliderGeometry GeometryAt(Vec3 scale) const override;
+    bool CheckPoints(const std::vector<Vec3>& corners) const;
 
     std::vector<Vec3> points;
 };

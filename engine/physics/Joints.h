@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/Geometry.h"
+#include "engine/physics/ColliderGeometry.h"
 #include "engine/physics/Joint.h"
 
 #include <optional>
@@ -19,6 +19,7 @@ public:
 
 private:
     JointRule Rule() const override;
+    void CheckFields() override;
 
     /// The least and the most that the joint's own object may turn from its rest pose, in degrees within ±175.
     std::optional<Vec2> limits;

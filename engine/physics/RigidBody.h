@@ -78,6 +78,7 @@ private:
     void OnLeaveWorld() override;
     void OnRearranged() override;
     void Gather(Push& push, Vec3 amount, ForceMode mode) const;
+    void ForgetOrders();
 
     float mass = 1;
     float drag = 0;            ///< The share of its velocity that it loses, per second.

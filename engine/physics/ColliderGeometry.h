@@ -10,7 +10,7 @@ namespace Engine {
 enum class Direction { X = 0, Y = 1, Z = 2 };
 
 /// A convex solid about its own origin, in world units.
-struct Geometry {
+struct ColliderGeometry {
     enum class Kind { Box = 0, Sphere = 1, Capsule = 2, Cylinder = 3, Hull = 4 };
 
     Kind kind = Kind::Sphere;

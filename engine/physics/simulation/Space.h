@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/physics/simulation/Shape.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+
+#include <vector>
+
+namespace Engine::Simulation {
+
+/// Two shapes that touch or nearly do. Valid until a shape moves.
+struct Contact {
+    Shape* first;
+    Shape* second;
+    btPersistentManifold* manifold; ///< Null when either is a trigger; else its normals point at the first.
+
+    std::pair<int, int> Key() const { return std::minmax({first->Id(), second->Id()}); }
+};
+
+/// Finds which shapes touch.
+class Space {
+public:
+    Space();
+    Space(const Space&) = delete;
+    Space& operator=(const Space&) = delete;
+
+    btBroadphaseProxy& Insert(Solid& solid);
+    void Move(btBroadphaseProxy& proxy, const Solid& solid);
+    void Remove(btBroadphaseProxy& proxy);
+
+    void BeginStep();
+    /// Sorted by the shapes' ids. A trigger's overlap is listed only the first time that a step finds it.
+    const std::vector<Contact>& FindContacts();
+
+private:
+    /// Leaves out the pairs that cannot move against each other.
+    struct PairFilter : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
+    };
+
+    void TestOverlap(btBroadphasePair& pair, Shape& first, Shape& second);
+    void TestCollision(btBroadphasePair& pair, const Solid& first, const Solid& second);
+
+    btDefaultCollisionConfiguration configuration;
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereAgainstBox;
+    btSphereBoxCollisionAlgorithm::CreateFunc boxAgainstSphere;
+    btCollisionDispatcher dispatcher{&configuration};
+    PairFilter filter;
+    btDbvtBroadphase broadphase;
+    std::vector<Contact> contacts;
+    int step = 0;
+};
+
+} // namespace Engine::Simulation
