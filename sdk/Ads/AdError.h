@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 namespace Zandrix::Ads {
 
 /// Why a request for an ad came to nothing. 9 is reserved.
@@ -17,9 +15,5 @@ enum class AdError {
     SkippedByUser = 8,             ///< A video was closed before its reward.
     SkippedByConditionToShow = 10, ///< The placement's condition does not hold, or app-open ads are switched off.
 };
-
-// The callbacks of a request. Any of them may be empty.
-using AdCallback = std::function<void()>;
-using AdFailureCallback = std::function<void(AdError)>;
 
 } // namespace Zandrix::Ads

@@ -22,7 +22,7 @@ namespace SettingsObjectConstants {
 inline constexpr std::string_view SettingsDirectory = "Settings";
 } // namespace SettingsObjectConstants
 
-/// A manager whose tunable fields (those that its `Describe` lists) come from the asset "Settings/" + its class name.
+/// A manager whose tunable fields (see its `Describe`, or its `Read`) come from the asset "Settings/" + its class name.
 /// Its `Init` sets `isInitialized`. It lives as long as the app, and is used on the main thread only.
 template <class T>
 class SettingsObject : public IInitializable {
@@ -58,7 +58,12 @@ private:
         if (Exists()) {
             try {
                 auto loaded = std::make_unique<T>();
-                Engine::ClassInfo::Of<T>().Read(Engine::Resources::ReadJson(AssetName()), loaded.get());
+                const Engine::Reader reader = Engine::Resources::ReadJson(AssetName());
+                if constexpr (requires { loaded->Read(reader); }) {
+                    loaded->Read(reader);
+                } else {
+                    Engine::ClassInfo::Of<T>().Read(reader, loaded.get());
+                }
                 return loaded;
             } catch (const Engine::DataError& error) {
                 Engine::Log::Error("{} uses its default settings: {}", Engine::TypeName<T>(), error.what());
