@@ -12,7 +12,7 @@ namespace Engine::Gl {
 namespace {
 
 /// Of the default light, from the camera's own rotation.
-constexpr Vec3 OverTheShoulder{29, 20, 0};
+constexpr Vec3 OverTheShoulder{26, 18, 0};
 /// How far a highlight leans from the light toward the viewer. A true half would wash out flat faces.
 constexpr float HighlightLean = 0.25f;
 constexpr unsigned FirstInstanceInput = 4;

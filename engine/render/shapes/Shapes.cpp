@@ -295,11 +295,11 @@ Geometry Extrusion(const std::vector<Path>& loops, float height, float round, fl
 
 Path GearOutline(float radius, int teeth, float detail) {
     const float pitch = Turn * radius / teeth;
-    const float root = radius - 0.30f * pitch;
-    const float tip = radius + 0.26f * pitch;
+    const float root = radius - 0.27f * pitch;
+    const float tip = radius + 0.23f * pitch;
     // Half a tooth's width at its root and at its tip, as angles.
-    const float rootHalf = 0.30f * Turn / teeth;
-    const float tipHalf = 0.15f * pitch / tip;
+    const float rootHalf = 0.29f * Turn / teeth;
+    const float tipHalf = 0.19f * pitch / tip;
     Path outline{.points = {}, .isClosed = true};
     for (int tooth = 0; tooth < teeth; ++tooth) {
         for (const Vec2 polar :
