@@ -1,7 +1,16 @@
 #include "services/LocalServices.h"
 
+#include "services/configuration/LocalRemoteConfiguration.h"
+#include "services/consent/LocalConsentPlatform.h"
 #include "services/device/LocalAppEnvironment.h"
 #include "services/device/LocalVibrator.h"
+#include "services/notifications/LocalNotifications.h"
+#include "services/notifications/LocalPermissions.h"
+#include "services/notifications/LocalPush.h"
+#include "services/reporting/LocalAppServices.h"
+#include "services/reporting/LocalAttribution.h"
+#include "services/reporting/LocalEngineReporting.h"
+#include "services/reporting/LocalSocial.h"
 
 namespace Services {
 
@@ -23,8 +32,17 @@ void ProvideLocalServices(Engine::App& app) {
     Provide<LocalVibrator, Platform::Vibrator>(app);
 
     // Reporting.
+    Provide<LocalAppServices, Platform::AppServices>(app);
+    Provide<LocalAttribution, Platform::Attribution>(app);
+    Provide<LocalSocial, Platform::Social>(app);
+    Provide<LocalEngineReporting, Platform::EngineReporting>(app);
 
     // Configuration, consent and notifications.
+    Provide<LocalRemoteConfiguration, Platform::RemoteConfiguration>(app);
+    Provide<LocalConsentPlatform, Platform::ConsentPlatform>(app);
+    Provide<LocalPermissions, Platform::Permissions>(app);
+    Provide<LocalNotifications, Platform::Notifications>(app);
+    Provide<LocalPush, Platform::Push>(app);
 
     // Advertising.
 }

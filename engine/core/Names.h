@@ -2,8 +2,10 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 // The names of types and enumerators as they stand in the source, so that no table has to repeat them.
@@ -36,7 +38,8 @@ inline constexpr int EnumeratorCount = 42;
 template <class E>
 inline constexpr auto EnumeratorNames = []<int... Index>(std::integer_sequence<int, Index...>) {
     return std::array{EnumeratorName<static_cast<E>(Index + LowestEnumerator)>()...};
-}(std::make_integer_sequence<int, EnumeratorCount>{});
+}
+(std::make_integer_sequence<int, EnumeratorCount>{});
 
 } // namespace Detail
 
@@ -46,6 +49,9 @@ constexpr std::string_view FullTypeName() {
     return Detail::ArgumentIn(__PRETTY_FUNCTION__);
 }
 
+/// The same for a type that is known only at run time.
+std::string FullTypeName(const std::type_info& type);
+
 /// Without its namespaces: "Curve".
 template <class T>
 constexpr std::string_view TypeName() {
@@ -54,7 +60,7 @@ constexpr std::string_view TypeName() {
 
 /// The name of an enumerator whose value is in -1..40; empty for any other value.
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 constexpr std::string_view EnumName(E value) {
     const int index = static_cast<int>(value) - Detail::LowestEnumerator;
     return index >= 0 && index < Detail::EnumeratorCount ? Detail::EnumeratorNames<E>[index] : std::string_view{};

@@ -93,4 +93,10 @@ Routine HttpGet(std::string url, HttpResponse& response) {
     response = std::move(*answer);
 }
 
+std::string PercentEncode(const std::string& text) {
+    const std::unique_ptr<char, decltype(&curl_free)> encoded(
+        curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())), curl_free);
+    return encoded.get();
+}
+
 } // namespace Engine

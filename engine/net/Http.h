@@ -27,4 +27,7 @@ struct HttpResponse {
 ///     co_await Engine::HttpGet(url, response);
 Routine HttpGet(std::string url, HttpResponse& response);
 
+/// The text as it may stand for a value inside a link: "a b&c" gives "a%20b%26c".
+std::string PercentEncode(const std::string& text);
+
 } // namespace Engine

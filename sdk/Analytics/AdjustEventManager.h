@@ -47,7 +47,7 @@ public:
     std::optional<std::string> GetToken(std::string_view id) const;
 
     std::vector<std::string> GetSentEventIdsInObsolescence();
-    /// Writes back the old log, if this run has read one.
+    /// Stores the old log as this run has read it: as missing when it has read none.
     void SaveData() const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/core/data/Fields.h"
 #include "sdk/Analytics/AnalyticsAdapter.h"
+#include "sdk/Analytics/AttributionData.h"
 
 #include <memory>
 #include <optional>
@@ -32,21 +33,7 @@ public:
         std::vector<std::string> SentEventNames; ///< In the order first sent.
     };
 
-    /// Where the install came from: by the first report that named a paid network, and by the latest.
-    struct AttributionData {
-        static void Describe(Engine::Fields<AttributionData>& fields);
-        /// Leaves out an amount that is not known.
-        void Write(const Engine::Writer& writer) const;
-
-        std::string InitialNetwork;
-        std::string InitialCampaign;
-        std::optional<double> InitialCostAmount;
-        std::string InitialCostCurrency;
-        std::string LatestNetwork;
-        std::string LatestCampaign;
-        std::optional<double> LatestCostAmount;
-        std::string LatestCostCurrency;
-    };
+    using AttributionData = Analytics::AttributionData;
 
     static AnalyticsManager& Instance();
     static AnalyticsManager CreateForRelease();
@@ -71,10 +58,12 @@ public:
 
     void SaveAttribution(const std::string& adNetwork, const std::string& campaign, std::optional<double> costAmount,
                          const std::string& costCurrency);
-    const std::string& GetInitialAttributionNetwork() const { return attrData.InitialNetwork; }
-    const std::string& GetInitialAttributionCampaign() const { return attrData.InitialCampaign; }
-    const std::string& GetInitialAttributionCostCurrency() const { return attrData.InitialCostCurrency; }
-    std::optional<double> GetInitialAttributionCostAmount() const { return attrData.InitialCostAmount; }
+    std::string GetInitialAttributionNetwork() const { return attrData ? attrData->InitialNetwork : ""; }
+    std::string GetInitialAttributionCampaign() const { return attrData ? attrData->InitialCampaign : ""; }
+    std::string GetInitialAttributionCostCurrency() const { return attrData ? attrData->InitialCostCurrency : ""; }
+    std::optional<double> GetInitialAttributionCostAmount() const {
+        return attrData ? attrData->InitialCostAmount : std::nullopt;
+    }
     /// The cost of the install, such as "1.50 USD"; empty when it is not known.
     std::string GetInitialAttributionCPI() const;
 
@@ -86,11 +75,14 @@ public:
     bool AddLog(std::string_view eventName);
 
 private:
+    static AttributionData LoadAttribution();
+
     bool _SendUniqueEvent(const IEventKey& eventKey, const EventValues& values);
 
     std::vector<std::shared_ptr<AnalyticsAdapter>> adapters;
-    std::optional<EventLogData> eventData; ///< None until loaded, so that an empty log never replaces the stored one.
-    AttributionData attrData;
+    // Both are empty until loaded, so that an empty record never replaces a stored one.
+    std::optional<EventLogData> eventData;
+    std::optional<AttributionData> attrData;
 };
 
 } // namespace Zandrix::Analytics

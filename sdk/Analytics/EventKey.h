@@ -19,6 +19,8 @@ using EventValues = std::vector<Platform::EventValue>;
 
 /// A number in its shortest form; a bool as "True" or "False".
 std::string ToText(const Platform::EventValue& value);
+/// Appends the parameter, or replaces the value of the one that has its name.
+void SetParameter(Platform::EventParameters& parameters, std::string_view name, Platform::EventValue value);
 
 /// Describes an analytics event: its name, and the names and types of its parameters. The names are cleaned when the
 /// key is made. Two keys are the same only when they are one object, even if their names are equal.

@@ -59,11 +59,13 @@ private:
     void RunMediationFlow();
     void RunPlatformFlow();
     void CheckConsentManagementPlatformStatus(ResultHandler checked, bool showPreDialog);
-    void ResetPlatformStatus(ResultHandler updated);
+    void ResetThroughMediation(ResultHandler updated);
+    void ResetThroughPlatform(ResultHandler updated);
     void ShowPlatformForm(ResultHandler answered);
     void StorePlatformStatus(ConsentManagementPlatformStatus status);
     /// What an accept button does: records the consent, then goes on.
     Action ConsentThen(Action next);
+    /// The last step of both ways.
     void Finish();
     void Finished();
 

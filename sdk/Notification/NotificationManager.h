@@ -39,7 +39,6 @@ private:
     bool requestOnStartup = true;
 
     std::string registrationToken;
-    bool subscribedFirebaseMessagingEvents = false;
 };
 
 } // namespace Zandrix::Notification

@@ -5,6 +5,7 @@
 #include "sdk/Notification/AndroidLocalPushNotification.h"
 #include "sdk/Notification/ReengagementNotification.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,7 +56,7 @@ private:
     AndroidLocalPushNotification localPushNotification;
     Engine::Subscription onSuspend = Engine::Subscription::None;
     Engine::Subscription onResume = Engine::Subscription::None;
-    std::optional<int> pushSubscription;
+    std::function<void()> unsubscribeFromPush;
 };
 
 } // namespace Zandrix::Notification

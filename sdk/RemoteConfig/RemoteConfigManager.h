@@ -36,8 +36,8 @@ public:
     using FetchHandler = std::function<void(Error)>;
     using ActivationHandler = std::function<void(bool)>;
 
-    static const UnitTimeSpan DefaultCacheExpiration;
-    static const UnitTimeSpan DefaultTimeout;
+    static constexpr UnitTimeSpan DefaultCacheExpiration = UnitTimeSpan::CreateFromTotalHours(12);
+    static constexpr UnitTimeSpan DefaultTimeout = UnitTimeSpan::CreateFromTotalSeconds(30);
 
     static void Describe(Engine::Fields<RemoteConfigManager>& fields);
 
@@ -136,7 +136,7 @@ private:
     State state = State::Idle;
     std::vector<FetchHandler> fetchedActions;
     Platform::RemoteConfiguration::Values defaults;
-    std::map<std::string, std::shared_ptr<RemoteConfigBinding>> remoteConfigBindings;
+    std::map<std::string, std::unique_ptr<RemoteConfigBinding>> remoteConfigBindings;
 };
 
 } // namespace Zandrix::RemoteConfig

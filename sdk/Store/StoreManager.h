@@ -25,7 +25,7 @@ public:
     static void OpenPrivacyPolicy();
     /// Where feedback on this app goes.
     static std::string GetEmailAdress();
-    static void OpenMailer(std::string_view subject, std::string_view body);
+    static void OpenMailer(const std::string& subject, const std::string& body);
 
     void Init() override;
 

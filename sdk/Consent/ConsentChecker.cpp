@@ -1,0 +1,90 @@
+#include "sdk/Consent/ConsentChecker.h"
+
+#include "engine/core/App.h"
+#include "engine/core/Preferences.h"
+#include "platform/AdMediationService.h"
+#include "sdk/Ads/AdManager.h"
+#include "sdk/Common/OnMainThread.h"
+
+namespace Zandrix::Consent {
+
+namespace {
+
+using Engine::Preferences;
+using Status = ConsentChecker::Status;
+
+Status LoadConsent(std::string_view key) {
+    return static_cast<Status>(Preferences::Instance().GetInt(key, static_cast<int>(Status::Unknown)));
+}
+
+void SaveConsented(std::string_view key) {
+    Preferences::Instance().SetInt(key, static_cast<int>(Status::Consented));
+    Preferences::Instance().Save();
+}
+
+} // namespace
+
+bool ConsentChecker::ShouldShowIndicator() const {
+    const Ternary sensitivity = GetSensitivity();
+    const bool lacksConsent = GetConsent() == Status::Denied || GetConsent() == Status::Unknown;
+    return IsUndefined(sensitivity) || (IsTrue(sensitivity) && lacksConsent);
+}
+
+ApplovinConsentChecker& ApplovinConsentChecker::Instance() {
+    return Engine::AppLocal<ApplovinConsentChecker>();
+}
+
+void ApplovinConsentChecker::Init(float /*timeout*/, StatusHandler inited) {
+    using DialogState = Platform::MediationConfiguration::ConsentDialogState;
+    Engine::Service<Platform::AdMediationService>().SubscribeInitialized(
+        OnMainThread([this, inited = std::move(inited)](const Platform::MediationConfiguration& configuration) {
+            const bool applies = configuration.consentDialogState == DialogState::Applies;
+            if (configuration.consentDialogState != DialogState::Unknown) {
+                Preferences::Instance().SetInt(SensitivityKey, static_cast<int>(ToTernary(applies)));
+            }
+            inited(applies ? GetConsent() : Status::Insensitive);
+        }));
+    Ads::AdManager::Instance().InitAdMediation({});
+}
+
+void ApplovinConsentChecker::SetConsentedAll() {
+    auto& mediation = Engine::Service<Platform::AdMediationService>();
+    mediation.SetHasUserConsent(true);
+    mediation.SetDoNotSell(false);
+    SaveConsented(ConsentKey);
+}
+
+void ApplovinConsentChecker::Reset() {
+    Preferences::Instance().Delete(ConsentKey);
+    Preferences::Instance().Delete(SensitivityKey);
+}
+
+Ternary ApplovinConsentChecker::GetSensitivity() const {
+    return static_cast<Ternary>(Preferences::Instance().GetInt(SensitivityKey));
+}
+
+Status ApplovinConsentChecker::GetConsent() const {
+    return LoadConsent(ConsentKey);
+}
+
+IronsourceConsentChecker& IronsourceConsentChecker::Instance() {
+    return Engine::AppLocal<IronsourceConsentChecker>();
+}
+
+void IronsourceConsentChecker::SetConsentedAll() {
+    SaveConsented(ConsentKey);
+}
+
+void IronsourceConsentChecker::Reset() {
+    Preferences::Instance().Delete(ConsentKey);
+}
+
+Status IronsourceConsentChecker::GetConsent() const {
+    return LoadConsent(ConsentKey);
+}
+
+MopubConsentChecker& MopubConsentChecker::Instance() {
+    return Engine::AppLocal<MopubConsentChecker>();
+}
+
+} // namespace Zandrix::Consent

@@ -1,0 +1,85 @@
+#include "services/consent/LocalConsentPlatform.h"
+
+#include "engine/core/App.h"
+#include "services/consent/ConsentForm.h"
+
+namespace Services {
+
+LocalConsentPlatform::LocalConsentPlatform(Platform::Device& device)
+    : information(device), form(device), device(device), journal(device, "consent"), stateFile(device, "consent"),
+      state(stateFile.Load()) {}
+
+void LocalConsentPlatform::UpdateInformation(bool isUnderAgeOfConsent, Done done) {
+    journal.Append("update", [&](const Engine::Writer& entry) { entry.Member("underAge").Set(isUnderAgeOfConsent); });
+    Status found = Status::NotRequired;
+    try {
+        if (ConsentForm::Load()->IsRequiredIn(device.Info().region)) {
+            found = state.consented ? Status::Obtained : Status::Required;
+        }
+    } catch (const Engine::DataError& error) {
+        Engine::Log::Error("The consent platform has no settings: {}", error.what());
+        found = Status::Unknown;
+    }
+    information.Answer([this, found, done = std::move(done)](bool succeeds) {
+        if (!succeeds || found == Status::Unknown) {
+            done("The consent information could not be updated.");
+            return;
+        }
+        status = found;
+        done(std::nullopt);
+    });
+}
+
+void LocalConsentPlatform::LoadAndShowFormIfRequired(Done dismissed) {
+    form.Answer([this, &app = Engine::App::Current(), dismissed = std::move(dismissed)](bool succeeds) {
+        if (!succeeds) {
+            dismissed("The consent form could not be loaded.");
+        } else if (status == Status::Required) {
+            app.Post([this, dismissed] { ShowForm(dismissed); });
+        } else {
+            dismissed(std::nullopt);
+        }
+    });
+}
+
+void LocalConsentPlatform::ShowForm(const Done& dismissed) {
+    try {
+        ConsentForm::Load()->Show([this, dismissed](bool consented) {
+            Record(consented);
+            device.RunInBackground({}, [dismissed] { dismissed(std::nullopt); });
+        });
+        journal.Append("showForm");
+    } catch (const std::exception& error) {
+        Engine::Log::Error("The consent form cannot be shown: {}", error.what());
+        dismissed(error.what());
+    }
+}
+
+void LocalConsentPlatform::Record(bool consented) {
+    journal.Append("answer", [&](const Engine::Writer& entry) { entry.Member("consented").Set(consented); });
+    state.consented = consented;
+    stateFile.Save(state);
+    status = Status::Obtained;
+}
+
+void LocalConsentPlatform::Reset() {
+    journal.Append("reset");
+    state = {};
+    stateFile.Save(state);
+    status = Status::Unknown;
+}
+
+std::optional<std::string> LocalConsentPlatform::SharedValue(std::string_view key) const {
+    if (key == "IABTCF_gdprApplies" && status != Status::Unknown) {
+        return status == Status::NotRequired ? "0" : "1";
+    }
+    if (key == "IABTCF_TCString" && state.consented) {
+        return *state.consented ? "local-consented" : "local-refused";
+    }
+    if (key == "IABTCF_AddtlConsent" && state.consented) {
+        return "1~" + (*state.consented ? ConsentForm::Load()->Providers() : "");
+    }
+    return std::nullopt;
+}
+
+} // namespace Services

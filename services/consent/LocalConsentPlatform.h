@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/ConsentPlatform.h"
+#include "services/Journal.h"
+#include "services/Responder.h"
+#include "services/StateFile.h"
+
+#include <atomic>
+
+namespace Services {
+
+/// Shows a form in the regions that "Settings/LocalConsentPlatform" lists, and keeps the answer between runs.
+/// Its journal is "consent".
+class LocalConsentPlatform : public Platform::ConsentPlatform {
+public:
+    explicit LocalConsentPlatform(Platform::Device& device);
+
+    void UpdateInformation(bool isUnderAgeOfConsent, Done done) override;
+    Status CurrentStatus() const override { return status; }
+    void LoadAndShowFormIfRequired(Done dismissed) override;
+    void Reset() override;
+    std::optional<std::string> SharedValue(std::string_view key) const override;
+
+    Responder information;
+    Responder form; ///< Loads the form.
+
+private:
+    struct State {
+        static void Describe(Engine::Fields<State>& fields) { fields.Add("consented", &State::consented); }
+
+        std::optional<bool> consented; ///< Empty until the user has answered.
+    };
+
+    void ShowForm(const Done& dismissed);
+    void Record(bool consented);
+
+    Platform::Device& device;
+    Journal journal;
+    StateFile<State> stateFile;
+    State state;
+    std::atomic<Status> status = Status::Unknown;
+};
+
+} // namespace Services
