@@ -6,6 +6,7 @@
 #include "engine/physics/Components.h"
 #include "engine/render/Components.h"
 #include "engine/video/Components.h"
+#include "engine/ui/Components.h"
 
 namespace Engine {
 
@@ -16,6 +17,7 @@ void RegisterComponents(ClassRegistry& registry) {
     RegisterPhysicsComponents(registry);
     RegisterRenderComponents(registry);
     RegisterVideoComponents(registry);
+    RegisterUIComponents(registry);
 }
 
 } // namespace Engine

@@ -6,6 +6,7 @@
 #include "engine/core/data/ClassRegistry.h"
 #include "engine/core/data/Resources.h"
 #include "engine/core/scene/Template.h"
+#include "engine/ui/input/EventSystem.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -91,6 +92,26 @@ void AppTest::Release() {
 void AppTest::Tap(Vec2 position) {
     Press(position);
     Release();
+}
+
+void AppTest::TapOn(const SceneObject& element) {
+    const std::optional<Vec2> point = EventSystem::FindTapPoint(element);
+    if (!point) {
+        throw std::runtime_error(fmt::format("no tap can reach \"{}\"", element.Path()));
+    }
+    Tap(*point);
+}
+
+void AppTest::TapOn(std::string_view name) {
+    const std::optional<Vec2> point = EventSystem::FindTapPoint(name);
+    if (!point) {
+        throw std::runtime_error(fmt::format("no tap can reach an element called \"{}\"", name));
+    }
+    Tap(*point);
+}
+
+bool AppTest::CanTap(std::string_view name) {
+    return EventSystem::FindTapPoint(name).has_value();
 }
 
 void AppTest::WriteAsset(std::string_view name, std::string_view text) {

@@ -39,6 +39,11 @@ protected:
     void MoveTo(Engine::Vec2 position, int frames = 1);
     void Release();
     void Tap(Engine::Vec2 position);
+    /// Taps a UI element where a player could; throws when it is hidden or covered.
+    void TapOn(const Engine::SceneObject& element);
+    /// Of the active objects of that name, the first that a tap can reach.
+    void TapOn(std::string_view name);
+    static bool CanTap(std::string_view name);
 
     // Assets are named as for `Engine::Resources`, and are changed before their first use.
     void WriteAsset(std::string_view name, std::string_view text);

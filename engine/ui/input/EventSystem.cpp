@@ -2,6 +2,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Guard.h"
+#include "engine/core/scene/Scene.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/GraphicWalk.h"
 
@@ -98,6 +99,15 @@ std::optional<Vec2> EventSystem::FindTapPoint(const SceneObject& element) {
     return std::nullopt;
 }
 
+std::optional<Vec2> EventSystem::FindTapPoint(std::string_view elementName) {
+    for (const Ref<RectTransform>& rect : Scene::Instance().FindComponents<RectTransform>()) {
+        if (const auto point = rect->Name() == elementName ? FindTapPoint(rect->Owner()) : std::nullopt) {
+            return point;
+        }
+    }
+    return std::nullopt;
+}
+
 void EventSystem::Run(Phase phase) {
     if (phase != Phase::Input) {
         return;
@@ -170,7 +180,8 @@ void EventSystem::Move() {
 
 void EventSystem::Release(Ref<SceneObject> element) {
     Send(std::exchange(awaitingUp, nullptr), &IPointerUpHandler::OnPointerUp, event);
-    if (const auto pressed = std::exchange(awaitingClick, nullptr); pressed == Receiver<IPointerClickHandler>(element)) {
+    if (const auto pressed = std::exchange(awaitingClick, nullptr);
+        pressed == Receiver<IPointerClickHandler>(element)) {
         Send(pressed, &IPointerClickHandler::OnPointerClick, event);
     }
     if (const auto dragged = std::exchange(awaitingDrag, nullptr); std::exchange(isDragging, false)) {

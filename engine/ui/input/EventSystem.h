@@ -17,6 +17,8 @@ public:
     static bool Reaches(Vec2 screenPoint, const SceneObject& object);
     /// A pixel at which a tap reaches the element, its centre if that does; none when it is hidden or covered.
     static std::optional<Vec2> FindTapPoint(const SceneObject& element);
+    /// For the first element of that name that a tap can reach.
+    static std::optional<Vec2> FindTapPoint(std::string_view elementName);
 
     /// Whether there is a touch, and it came upon an element in this frame.
     bool IsPointerOverUI() const { return isOverUI; }
