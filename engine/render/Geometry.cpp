@@ -1,5 +1,8 @@
 #include "engine/render/Geometry.h"
 
+#include <array>
+#include <map>
+
 namespace Engine {
 
 void Extent::Add(Vec3 point) {
@@ -29,6 +32,31 @@ Extent Geometry::Bounds() const {
         bounds.Add(vertex.position);
     }
     return bounds;
+}
+
+Geometry Geometry::Coarsened(float cell) const {
+    const Vec3 center = Bounds().Center();
+    std::map<std::array<int, 3>, std::uint32_t> indexOfCell;
+    std::vector<std::uint32_t> newIndices;
+    std::vector<Vec4> sums;
+    for (const MeshVertex& vertex : vertices) {
+        const glm::ivec3 place(glm::floor((vertex.position - center) / cell));
+        newIndices.push_back(indexOfCell.try_emplace({place.x, place.y, place.z}, sums.size()).first->second);
+        sums.resize(indexOfCell.size(), Vec4(0));
+        sums[newIndices.back()] += Vec4(vertex.position, 1);
+    }
+
+    Geometry coarse;
+    for (const Vec4& sum : sums) {
+        coarse.vertices.push_back({Vec3(sum) / sum.w});
+    }
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        const auto corner = [&](int offset) { return newIndices[indices[first + offset]]; };
+        if (corner(0) != corner(1) && corner(1) != corner(2) && corner(2) != corner(0)) {
+            coarse.indices.insert(coarse.indices.end(), {corner(0), corner(1), corner(2)});
+        }
+    }
+    return coarse;
 }
 
 void Geometry::RecalculateNormals() {

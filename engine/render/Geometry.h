@@ -37,6 +37,8 @@ struct Geometry {
     std::vector<std::uint32_t> indices; ///< Three to a triangle.
 
     Extent Bounds() const;
+    /// A rough copy, with all vertices in each cube of that size made one. Only its positions mean anything.
+    Geometry Coarsened(float cell) const;
     /// Gives each vertex the mean normal of the triangles that share it.
     void RecalculateNormals();
     /// Adds a copy of `other`, which `transform` may move, turn, stretch and mirror.

@@ -9,8 +9,8 @@ struct Lighting {
     static void Describe(Fields<Lighting>& fields);
 
     Color color{0.39f, 0.37f, 0.29f};  ///< What the direct light adds to a surface that faces it.
-    Color sky{0.72f, 0.76f, 0.84f};    ///< The light all around, on what faces the top of the screen.
-    Color ground{0.60f, 0.59f, 0.66f}; ///< The same on what faces its bottom.
+    Color sky{0.78f, 0.80f, 0.86f};    ///< The light all around, on what faces the top of the screen.
+    Color ground{0.55f, 0.56f, 0.64f}; ///< The same on what faces its bottom.
     float shadowStrength = 0.65f;      ///< How much of the direct light a shadow takes; 0 for no shadows.
     float shadowSoftness = 0.16f;      ///< The width of a shadow's edge, in world units.
 };

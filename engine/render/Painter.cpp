@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include "engine/core/App.h"
+#include "engine/core/Guard.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/ScreenLayer.h"
 #include "engine/render/gl/ScenePass.h"
@@ -79,7 +80,7 @@ public:
                 Cover(picture, size, step.camera->Background().value_or(Color::Clear()).a >= 1);
             } else {
                 list.Clear();
-                step.layer->Paint(list);
+                Guarded(step.layer, [&] { step.layer->Paint(list); });
                 returnToOutput();
                 flat.Draw(list, corner, size);
             }

@@ -1,6 +1,7 @@
 #include "engine/render/RenderQueue.h"
 
 #include "engine/core/App.h"
+#include "engine/core/Guard.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
@@ -32,7 +33,7 @@ void RenderQueue::Gather(const Camera& camera) {
         if (camera.CullingMask().Has(renderer->Owner().MyLayer())) {
             submitter = renderer;
             hasOpenRun = false;
-            renderer->Submit(*this);
+            Guarded(submitter, [this, drawn = renderer] { drawn->Submit(*this); });
         }
     }
 }

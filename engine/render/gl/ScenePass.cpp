@@ -135,7 +135,7 @@ void ScenePass::DrawShadows(const Lighting& lighting, Quat lightRotation) {
     shadows.Render(lightRotation, casters, lighting.shadowSoftness, [this] {
         for (const Batch& batch : solids) {
             if (batch.model->castsShadow) {
-                DrawInstances(batch);
+                DrawInstances(batch, Fidelity::Shadow);
             }
         }
     });
@@ -167,22 +167,21 @@ void ScenePass::DrawLit(const Batch& batch) {
         program.Set("tiling", material.tiling);
         uploads.Bind(*material.texture);
     }
-    DrawInstances(batch);
+    DrawInstances(batch, Fidelity::Full);
 }
 
-void ScenePass::DrawInstances(const Batch& batch) {
+void ScenePass::DrawInstances(const Batch& batch, Fidelity fidelity) {
     const Instance& model = *batch.model;
     model.material->twoSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
     glFrontFace(model.isMirrored ? GL_CCW : GL_CW);
-    uploads.Bind(*model.part);
+    const int indexCount = uploads.Bind(*model.part, fidelity);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     for (unsigned input = 0; input < sizeof(InstanceData) / sizeof(Vec4); ++input) {
         PointAttribute(FirstInstanceInput + input, 4, sizeof(InstanceData),
                        batch.first * sizeof(InstanceData) + input * sizeof(Vec4));
         glVertexAttribDivisor(FirstInstanceInput + input, 1);
     }
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(model.part->geometry.indices.size()), GL_UNSIGNED_INT,
-                            nullptr, batch.count);
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
 }
 
 } // namespace Engine::Gl

@@ -37,7 +37,7 @@ private:
     void DrawShadows(const Lighting& lighting, Quat lightRotation);
     void Prepare(Program& program, const Camera& camera, const Lighting& lighting, Quat lightRotation) const;
     void DrawLit(const Batch& batch);
-    void DrawInstances(const Batch& batch);
+    void DrawInstances(const Batch& batch, Fidelity fidelity);
 
     Uploads& uploads;
     FlatPass& flat;

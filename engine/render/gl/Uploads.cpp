@@ -12,6 +12,14 @@ Pixel Premultiplied(Pixel pixel) {
     return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
 
+Geometry ForShadows(const Geometry& geometry) {
+    // Small meshes get finer cells, since their objects may scale them up.
+    constexpr float LargestCell = 0.06f;
+    constexpr float FewestCellsAcross = 6;
+    const float across = glm::length(geometry.Bounds().Size());
+    return across > 0 ? geometry.Coarsened(std::min(LargestCell, across / FewestCellsAcross)) : geometry;
+}
+
 } // namespace
 
 void Uploads::Bind(const Texture& texture) {
@@ -35,30 +43,34 @@ void Uploads::Bind(const Texture& texture) {
     }
 }
 
-void Uploads::Bind(const Mesh::Part& part) {
-    const auto [entry, isNew] = meshes.try_emplace(part.revision.Key());
+int Uploads::Bind(const Mesh::Part& part, Fidelity fidelity) {
+    const auto [entry, isNew] = (fidelity == Fidelity::Full ? meshes : shadowMeshes).try_emplace(part.revision.Key());
     MeshCopy& copy = entry->second;
     glBindVertexArray(copy.layout);
     if (!isNew) {
-        return;
+        return copy.indexCount;
     }
+    const Geometry& geometry = fidelity == Fidelity::Full ? part.geometry : ForShadows(part.geometry);
     copy.original = part.revision.Watch();
+    copy.indexCount = static_cast<int>(geometry.indices.size());
     const auto fill = [](GLenum target, GLuint buffer, std::span<const std::byte> data) {
         glBindBuffer(target, buffer);
         glBufferData(target, std::ssize(data), data.data(), GL_STATIC_DRAW);
     };
-    fill(GL_ARRAY_BUFFER, copy.vertices, std::as_bytes(std::span(part.geometry.vertices)));
-    fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, std::as_bytes(std::span(part.geometry.indices)));
+    fill(GL_ARRAY_BUFFER, copy.vertices, std::as_bytes(std::span(geometry.vertices)));
+    fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, std::as_bytes(std::span(geometry.indices)));
     PointAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
     PointAttribute(1, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
     PointAttribute(2, 4, sizeof(MeshVertex), offsetof(MeshVertex, color));
     PointAttribute(3, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    return copy.indexCount;
 }
 
 void Uploads::DropStale() {
     const auto isStale = [](const auto& entry) { return entry.second.original.expired(); };
     std::erase_if(textures, isStale);
     std::erase_if(meshes, isStale);
+    std::erase_if(shadowMeshes, isStale);
 }
 
 } // namespace Engine::Gl

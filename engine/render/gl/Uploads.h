@@ -7,13 +7,16 @@
 
 namespace Engine::Gl {
 
+/// A blurred shadow looks the same with far fewer triangles.
+enum class Fidelity { Full, Shadow };
+
 /// The context's copies of textures and meshes, each made when it is first drawn.
 class Uploads {
 public:
     /// The copy has its colours multiplied by its alpha, so that edges blend without fringes.
     void Bind(const Texture& texture);
-    /// Binds a vertex array that feeds the shader inputs 0 to 3.
-    void Bind(const Mesh::Part& part);
+    /// Binds a vertex array that feeds the shader inputs 0 to 3, and returns how many indices it has.
+    int Bind(const Mesh::Part& part, Fidelity fidelity);
 
     /// Frees the copies of what has changed or is gone.
     void DropStale();
@@ -29,10 +32,12 @@ private:
         Name layout{Kind::VertexArray};
         Name vertices{Kind::Buffer};
         Name indices{Kind::Buffer};
+        int indexCount = 0;
     };
 
     std::unordered_map<const void*, TextureCopy> textures;
     std::unordered_map<const void*, MeshCopy> meshes;
+    std::unordered_map<const void*, MeshCopy> shadowMeshes;
 };
 
 } // namespace Engine::Gl

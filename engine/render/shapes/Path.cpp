@@ -11,6 +11,7 @@ constexpr float SamePoint = 1e-5f;
 constexpr float FullTurn = 360;
 /// A slighter bend is part of a curve and needs no rounding.
 constexpr float SlightestCorner = glm::radians(20.f);
+constexpr float LongestStep = glm::radians(45.5f);
 constexpr float SharpestCorner = glm::radians(178.f);
 
 Vec3 CatmullRom(Vec3 before, Vec3 from, Vec3 to, Vec3 after, float t) {
@@ -82,7 +83,7 @@ Path Path::Rounded(float radius, float detail) const {
         const float fitted = cut / std::tan(bend / 2);
         const Vec3 inward = glm::normalize(out - in * glm::dot(in, out));
         const Vec3 center = points[index] - in * cut + inward * fitted;
-        const int leastSteps = static_cast<int>(std::ceil(bend / glm::radians(35.f)));
+        const int leastSteps = static_cast<int>(std::ceil(bend / LongestStep));
         const int steps =
             std::max(leastSteps, static_cast<int>(CircleSteps(fitted, detail) * bend / glm::two_pi<float>()));
         for (int step = 0; step <= steps; ++step) {

@@ -12,7 +12,7 @@ namespace {
 constexpr float Turn = glm::two_pi<float>();
 constexpr float QuarterTurn = glm::half_pi<float>();
 /// The cosine of the sharpest bend that is shaded as a curve and not as an edge.
-constexpr float SmoothBend = 0.76f;
+constexpr float SmoothBend = 0.69f;
 
 /// A point of a flat path. There are two at an edge, one for each side of it.
 struct Station {
