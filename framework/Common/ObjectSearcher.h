@@ -34,7 +34,7 @@ Engine::Ref<Engine::SceneObject> RaycastHit(Form form, Engine::Vec3 origin, Engi
 bool HasObjectInBox(Engine::Vec3 origin, Engine::Vec3 halfExtents, Engine::Vec3 direction, float distance,
                     Engine::LayerMask layerMask);
 
-// The flat queries look at what crosses the plane z = 0. There a box's `halfExtents` is its whole size.
+// The flat queries take (x, y) for the world's (x, z). In them a box's `halfExtents` is its whole size.
 
 /// What overlaps the shape, a box being turned by `angle`; for a point, what its ray hits, or no list at all.
 std::optional<Colliders> GetObjects2d(Form form, Engine::Vec2 center, Engine::Vec2 halfExtents, Engine::Vec2 direction,

@@ -45,6 +45,8 @@ public:
         int UniqueId() const { return uniqueId; }
         SoundType Type() const { return type; }
         Engine::AudioSource& MyAudio() const { return *myAudio; }
+        /// False when somebody has destroyed its object.
+        bool IsAlive() const { return static_cast<bool>(myAudio); }
 
         void InitSpace(Space space);
         /// Keeps the source at the target from now on.
@@ -85,6 +87,7 @@ public:
 
 private:
     Audio& CreateNewAudio(SoundType soundType);
+    std::vector<Audio*> AudiosOf(SoundType soundType);
 
     int maxSEAudioCount = 7;
     int maxBGMAudioCount = 5;

@@ -1,6 +1,7 @@
 #include "framework/Common/Tween.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/scene/Component.h"
 
 namespace Velmora {
 
@@ -28,6 +29,11 @@ Engine::Routine RunTween(TweenTiming timing, std::function<void(float rate)> ste
     if (onFinish) {
         onFinish();
     }
+}
+
+void Restart(Engine::Component& owner, Engine::RoutineHandle& cor, Engine::Routine routine) {
+    cor.Stop();
+    cor = owner.StartRoutine(std::move(routine));
 }
 
 } // namespace Velmora

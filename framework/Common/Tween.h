@@ -6,6 +6,10 @@
 
 #include <functional>
 
+namespace Engine {
+class Component;
+} // namespace Engine
+
 namespace Velmora {
 
 /// What to do when something has ended. May be empty.
@@ -26,6 +30,9 @@ struct TweenTiming {
 /// The routine under every tween. It calls `step` with the rate once a frame, the first time inside the call that
 /// starts it and already one frame's time along, and calls `onFinish` on the frame after the rate reached 1.
 Engine::Routine RunTween(TweenTiming timing, std::function<void(float rate)> step, Callback onFinish = {});
+
+/// Starts the routine on `owner` in place of the one that `cor` holds, which ends without its `onFinish`.
+void Restart(Engine::Component& owner, Engine::RoutineHandle& cor, Engine::Routine routine);
 
 /// From `start` to `end` along the curve, which cannot take it past either.
 template <class T>
