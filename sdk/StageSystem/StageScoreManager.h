@@ -78,8 +78,8 @@ public:
 private:
     static std::string DataKey(int stage);
     Storages::KeyValueStore& ScoreStore(int stage) const;
-    void Store(int stage, const ScoreSet& scores);
-    void CheckPlayCountEvent() const;
+    void Store(int stage, const ScoreSet& scores, bool isClear);
+    static void CheckPlayCountEvent();
 
     std::string name;
     ScoreRule isBetterScore;

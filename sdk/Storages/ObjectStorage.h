@@ -41,7 +41,7 @@ private:
 };
 
 /// A directory with one file to a key, each holding a record as enciphered JSON. Where no key is given, it is the full
-/// name of the record's type. A key that would lead out of the directory throws `std::invalid_argument`.
+/// name of the record's type.
 class ObjectStorage {
 public:
     static constexpr std::string_view DefaultDirectory = "ObjectStorage";

@@ -8,12 +8,15 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 // Numbers and flags as the texts that the stores keep: the same in every locale.
 namespace Zandrix::Storages {
 
 /// Without the white space around it.
 std::string_view Trimmed(std::string_view text);
+/// The pieces between the separators, empty ones included.
+std::vector<std::string_view> Split(std::string_view text, char separator);
 /// Only ASCII letters change.
 std::string LowerCased(std::string_view text);
 

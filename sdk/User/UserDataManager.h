@@ -85,6 +85,8 @@ public:
 
 private:
     void RecordInstall();
+    /// Saves, and unlocks the achievements that the new counts complete.
+    void SaveProgress() const;
     void CheckDailyActivationEvent() const;
     void FetchConversionValueType();
     ExtensionValue ExtensionValueOf(std::string_view key) const;

@@ -37,7 +37,7 @@ public:
     std::string_view GetVibratorName() const { return vibrator ? vibrator->Name() : "None"; }
 
 private:
-    bool Install(std::unique_ptr<Vibrator> backEnd);
+    void Install(std::unique_ptr<Vibrator> backEnd);
 
     bool enableDefault = true; ///< The switch, while none is stored.
     AndroidVibratorType androidVibrator = AndroidVibratorType::Advanced;
