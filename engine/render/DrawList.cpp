@@ -3,9 +3,8 @@
 namespace Engine {
 
 void DrawList::AddTriangle(const Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c) {
-    const std::optional<Rect> clip = clips.empty() ? std::nullopt : std::optional(clips.back());
-    if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip) {
-        batches.push_back({texture, clip, static_cast<int>(vertices.size()), 0});
+    if (batches.empty() || batches.back().texture != texture) {
+        batches.push_back({texture, static_cast<int>(vertices.size()), 0});
     }
     vertices.insert(vertices.end(), {a, b, c});
     batches.back().count += 3;
@@ -23,19 +22,9 @@ void DrawList::AddRect(const Texture* texture, Rect rect, Rect uv, Color color) 
     AddQuad(texture, {rect.min, Vec2(rect.min.x, max.y), max, Vec2(max.x, rect.min.y)}, uv, color);
 }
 
-void DrawList::PushClip(Rect rect) {
-    if (!clips.empty()) {
-        const Vec2 min = glm::max(rect.min, clips.back().min);
-        const Vec2 max = glm::min(rect.Max(), clips.back().Max());
-        rect = {min, glm::max(max - min, Vec2(0))};
-    }
-    clips.push_back(rect);
-}
-
 void DrawList::Clear() {
     vertices.clear();
     batches.clear();
-    clips.clear();
 }
 
 } // namespace Engine

@@ -3,7 +3,6 @@
 #include "engine/render/Texture.h"
 
 #include <array>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,7 +21,6 @@ public:
     /// A run of vertices, three to a triangle, that is drawn in one go.
     struct Batch {
         const Texture* texture = nullptr;
-        std::optional<Rect> clip;
         int first = 0;
         int count = 0;
     };
@@ -32,10 +30,6 @@ public:
     void AddQuad(const Texture* texture, const std::array<Vec2, 4>& corners, Rect uv, Color color);
     void AddRect(const Texture* texture, Rect rect, Rect uv, Color color);
 
-    /// Until the matching `PopClip`, only what lies inside `rect` and inside every clip before it shows.
-    void PushClip(Rect rect);
-    void PopClip() { clips.pop_back(); }
-
     void Clear();
     std::span<const Vertex> Vertices() const { return vertices; }
     std::span<const Batch> Batches() const { return batches; }
@@ -43,7 +37,6 @@ public:
 private:
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
-    std::vector<Rect> clips;
 };
 
 } // namespace Engine

@@ -82,7 +82,7 @@ public:
                 list.Clear();
                 Guarded(step.layer, [&] { step.layer->Paint(list); });
                 returnToOutput();
-                flat.Draw(list, corner, size);
+                flat.Draw(list, size);
             }
         }
         uploads.DropStale();

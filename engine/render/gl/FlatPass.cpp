@@ -20,21 +20,14 @@ FlatPass::FlatPass(Uploads& uploads)
     : uploads(uploads), plain(Shaders::FlatVertex, Shaders::FlatFragment),
       textured(Shaders::FlatVertex, Shaders::FlatFragment, "#define TEXTURED") {}
 
-void FlatPass::Draw(const DrawList& list, glm::ivec2 corner, glm::ivec2 size) {
+void FlatPass::Draw(const DrawList& list, glm::ivec2 size) {
     LoadVertices(list.Vertices());
     glDisable(GL_DEPTH_TEST);
-    glEnable(GL_SCISSOR_TEST);
     SetBlend(Blend::Alpha);
-    const Rect screen{Vec2(0), Vec2(size)};
-    const Mat4 toClip = glm::ortho(0.f, screen.size.x, 0.f, screen.size.y);
+    const Mat4 toClip = glm::ortho(0.f, static_cast<float>(size.x), 0.f, static_cast<float>(size.y));
     for (const DrawList::Batch& batch : list.Batches()) {
-        const Rect clip = batch.clip.value_or(screen);
-        const glm::ivec2 min(glm::round(glm::clamp(clip.min, Vec2(0), screen.size)));
-        const glm::ivec2 max(glm::round(glm::clamp(clip.Max(), Vec2(min), screen.size)));
-        glScissor(corner.x + min.x, corner.y + min.y, max.x - min.x, max.y - min.y);
         DrawTriangles(batch.texture, toClip, batch.first, batch.count);
     }
-    glDisable(GL_SCISSOR_TEST);
 }
 
 void FlatPass::Load(std::span<const RenderQueue::QuadVertex> quadVertices) {

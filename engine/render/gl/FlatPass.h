@@ -14,8 +14,8 @@ class FlatPass {
 public:
     explicit FlatPass(Uploads& uploads);
 
-    /// Into the current viewport, which is at `corner` and of that size.
-    void Draw(const DrawList& list, glm::ivec2 corner, glm::ivec2 size);
+    /// Into the current viewport, which is of that size.
+    void Draw(const DrawList& list, glm::ivec2 size);
 
     /// Takes the vertices for the runs that follow.
     void Load(std::span<const RenderQueue::QuadVertex> quadVertices);

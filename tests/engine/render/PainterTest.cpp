@@ -118,11 +118,7 @@ TEST_P(PainterTest, ASlantedEdgeIsSmoothed) {
 }
 
 TEST_P(PainterTest, CamerasAndScreenLayersAreLaidOverEachOtherByDepth) {
-    AddPoster(3, [](DrawList& list) {
-        list.PushClip({{60, 0}, {60, 200}});
-        list.PushClip({{0, 100}, {120, 100}});
-        list.AddRect(nullptr, {{0, 0}, {120, 200}}, WholeTexture, Blue);
-    });
+    AddPoster(3, [](DrawList& list) { list.AddRect(nullptr, {{60, 100}, {60, 100}}, WholeTexture, Blue); });
     AddCamera(R"("depth": 2, "cullingMask": ["UI"])");
     AddPoster(1, [](DrawList& list) { list.AddRect(nullptr, {{0, 50}, {120, 150}}, WholeTexture, Green); });
     AddTile("#ffffff", R"("position": [0, 5, 0], "scale": 9)");
