@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/data/Fields.h"
+#include "sdk/Common/DateText.h"
 #include "sdk/Common/SettingsObject.h"
 #include "sdk/Common/UnitTimeSpan.h"
 
@@ -23,12 +24,12 @@ public:
         static void Describe(Engine::Fields<RateData>& fields);
 
         /// The earliest date when the stored text is not one.
-        std::chrono::local_seconds ChangedStateDateTime() const;
+        std::chrono::local_seconds ChangedStateDateTime() const { return DateText::Parse(changedStateDateTime); }
 
         RateState State = RateState::Unrated;
         int RateScore = 0;   ///< 0 when none was given.
         int CountToShow = 0; ///< Ratings and dismissals so far.
-        std::string changedStateDateTime = "00010101000000";
+        std::string changedStateDateTime = DateText::Format(DateText::Lowest);
     };
 
     static void Describe(Engine::Fields<RateManager>& fields);

@@ -1,0 +1,297 @@
+#include "sdk/Consent/ConsentManager.h"
+
+#include "platform/ConsentPlatform.h"
+#include "sdk/Ads/AdManager.h"
+#include "sdk/Common/DateText.h"
+#include "sdk/Common/MainThreadActionContainer.h"
+#include "sdk/Common/OnMainThread.h"
+#include "sdk/Consent/ConsentChecker.h"
+#include "sdk/Consent/SensitiveResion.h"
+#include "sdk/Consent/UserPrivacy.h"
+#include "sdk/Notification/NotificationManager.h"
+#include "sdk/Storages/EncryptedPrefs.h"
+#include "sdk/UI/Dialogs/TopDialogsManager.h"
+#include "sdk/UI/LocalizationManager.h"
+
+#include <utility>
+
+namespace Zandrix::Consent {
+
+namespace {
+
+using Platform::ConsentPlatform;
+using StoredStatus = ConsentManagementPlatformStatus;
+
+/// After this long the platform may ask again.
+constexpr std::chrono::months ConsentLifetime{13};
+constexpr int ResetButton = 0;
+
+ConsentPlatform& Service() {
+    return Engine::Service<ConsentPlatform>();
+}
+
+UI::TopDialogsManager& Dialogs() {
+    return UI::TopDialogsManager::Instance();
+}
+
+bool UsesMediationService() {
+    return Ads::AdManager::Exists() && Ads::AdManager::Instance().MediationType() == Ads::AdMediationType::ApplovinMax;
+}
+
+bool MediationAsksForConsent() {
+    return UsesMediationService() && Ads::AdManager::Instance().UsesApplovinConsentFlow();
+}
+
+bool HasLapsed(std::chrono::local_seconds given) {
+    using namespace std::chrono;
+    const local_days day = floor<days>(given);
+    const year_month_day due = year_month_day(day) + ConsentLifetime;
+    const local_days dueDay = due.ok() ? local_days(due) : local_days(due.year() / due.month() / last);
+    return DateText::Now() > dueDay + (given - day);
+}
+
+/// `updated` gets the platform's status, which counts as unknown when the update failed.
+void UpdateInformation(std::function<void(ConsentPlatform::Status)> updated) {
+    Service().UpdateInformation(false,
+                                OnMainThread([updated = std::move(updated)](const std::optional<std::string>& error) {
+                                    updated(error ? ConsentPlatform::Status::Unknown : Service().CurrentStatus());
+                                }));
+}
+
+/// Undefined while the question is open.
+StoredStatus Settled(ConsentPlatform::Status status) {
+    switch (status) {
+    case ConsentPlatform::Status::NotRequired:
+        return StoredStatus::NotRequired;
+    case ConsentPlatform::Status::Obtained:
+        return StoredStatus::Obtained;
+    default:
+        return StoredStatus::Undefined;
+    }
+}
+
+} // namespace
+
+void ConsentManager::Describe(Engine::Fields<ConsentManager>& fields) {
+    fields.Add("shouldShowConsentDialog", &ConsentManager::shouldShowConsentDialog);
+}
+
+void ConsentManager::Init() {
+    if (!std::exchange(isInitialized, true)) {
+        LoadData();
+    }
+}
+
+void ConsentManager::Activate(Action onFinished) {
+    if (state != ActiveState::Idle) {
+        return;
+    }
+    done = std::move(onFinished);
+    state = ActiveState::Activating;
+    MediationAsksForConsent() ? RunMediationFlow() : RunPlatformFlow();
+}
+
+void ConsentManager::RunMediationFlow() {
+    if (IsNotTrue(GetConsentedToCorvanth())) {
+        Dialogs().ShowIndicator();
+    }
+    Ads::AdManager::Instance().InitAdMediation([this](bool success) {
+        if (success) {
+            Data().ConsentToCorvanth = Ternary::True;
+            StorePlatformStatus(Ads::AdManager::Instance().ConsentManagementPlatformStatus());
+        }
+        if (IsTrue(GetConsentedToCorvanth())) {
+            Finish();
+        } else {
+            Dialogs().ShowConsentDialog(ConsentThen([this] { Finish(); }));
+        }
+    });
+}
+
+void ConsentManager::RunPlatformFlow() {
+    if (GetConsentToConsentManagementPlatform() != StoredStatus::NotRequired &&
+        HasLapsed(Data().GetDateOfConsentToConsentManagementPlatform())) {
+        Dialogs().ShowIndicator();
+    }
+    CheckConsentManagementPlatformStatus([this](bool /*settled*/) { CheckCorvanthConsent([this] { Finish(); }); },
+                                         true);
+}
+
+void ConsentManager::CheckConsentManagementPlatformStatus(ResultHandler checked, bool showPreDialog) {
+    UpdateInformation([this, checked = std::move(checked), showPreDialog](ConsentPlatform::Status status) {
+        if (status == ConsentPlatform::Status::Required) {
+            const Action showForm = [this, checked] { ShowPlatformForm(checked); };
+            showPreDialog ? Dialogs().ShowPreCMPDialog(ConsentThen(showForm)) : showForm();
+            return;
+        }
+        if (status == ConsentPlatform::Status::NotRequired) {
+            StorePlatformStatus(StoredStatus::NotRequired);
+        }
+        checked(status != ConsentPlatform::Status::Unknown);
+    });
+}
+
+void ConsentManager::ShowPlatformForm(ResultHandler answered) {
+    Service().LoadAndShowFormIfRequired(
+        OnMainThread([this, answered = std::move(answered)](const std::optional<std::string>& error) {
+            if (error) {
+                answered(false);
+                return;
+            }
+            if (const StoredStatus status = Settled(Service().CurrentStatus()); status != StoredStatus::Undefined) {
+                StorePlatformStatus(status);
+            }
+            answered(GetConsentToConsentManagementPlatform() != StoredStatus::Undefined);
+        }));
+}
+
+void ConsentManager::CheckCorvanthConsent(Action next) {
+    if (IsTrue(GetConsentedToCorvanth()) || (!shouldShowConsentDialog && !IsSensitiveRegionForCorvanth())) {
+        next();
+    } else {
+        Dialogs().ShowConsentDialog(ConsentThen(std::move(next)));
+    }
+}
+
+ConsentManager::Action ConsentManager::ConsentThen(Action next) {
+    return [this, next = std::move(next)] {
+        Data().ConsentToCorvanth = Ternary::True;
+        SaveData();
+        next();
+    };
+}
+
+void ConsentManager::Finish() {
+    RequestNotificationIfNeeded([this] { Finished(); });
+}
+
+void ConsentManager::Finished() {
+    if (UsesMediationService()) {
+        ApplovinConsentChecker::Instance().SetConsentedAll();
+    }
+    Dialogs().HideAll();
+    state = ActiveState::Activated;
+    if (done) {
+        done();
+    }
+}
+
+Ternary ConsentManager::GetConsentedToCorvanth() {
+    return Data().ConsentToCorvanth;
+}
+
+bool ConsentManager::IsSensitiveRegionForCorvanth() {
+    if (IsUndefined(Data().IsSensitiveRegionForCorvanth)) {
+        Set(Data().IsSensitiveRegionForCorvanth, SensitiveResion::IsSensitiveToPrivacy());
+        SaveData();
+    }
+    return IsTrue(Data().IsSensitiveRegionForCorvanth);
+}
+
+StoredStatus ConsentManager::GetConsentToConsentManagementPlatform() {
+    return Data().GetConsentToConsentManagementPlatform();
+}
+
+bool ConsentManager::CanUpdateConsentManagementPlatformStatus() {
+    return GetConsentToConsentManagementPlatform() == StoredStatus::Obtained;
+}
+
+void ConsentManager::UpdateConsentManagementPlatformStatus(ResultHandler updated) {
+    if (!CanUpdateConsentManagementPlatformStatus()) {
+        updated(false);
+        return;
+    }
+    const auto onPressed = [this, updated = std::move(updated)](int button) {
+        if (button != ResetButton) {
+            updated(false);
+            Dialogs().HideAll();
+            return;
+        }
+        const ResultHandler finish = [updated](bool success) {
+            Dialogs().HideAll();
+            updated(success);
+        };
+        MediationAsksForConsent() ? ResetThroughMediation(finish) : ResetThroughPlatform(finish);
+    };
+    auto& texts = UI::LocalizationManager::Instance();
+    Dialogs().ShowIndicator();
+    Dialogs().ShowNative2ButtonsDialog(texts.Get("zandrix.consent.cmp.reset.title"), "",
+                                       texts.Get("zandrix.consent.cmp.reset.reset"),
+                                       texts.Get("zandrix.consent.cmp.reset.cancel"), onPressed, ResetButton);
+}
+
+void ConsentManager::ResetThroughMediation(ResultHandler updated) {
+    Ads::AdManager::Instance().UpdateConsentManagementPlatformStatus(
+        [this, updated = std::move(updated)](bool success, StoredStatus status) {
+            if (success) {
+                StorePlatformStatus(status);
+            }
+            updated(success);
+        });
+}
+
+void ConsentManager::ResetThroughPlatform(ResultHandler updated) {
+    Service().Reset();
+    StorePlatformStatus(StoredStatus::Undefined);
+    UpdateInformation([this, updated = std::move(updated)](ConsentPlatform::Status status) {
+        if (status == ConsentPlatform::Status::Required) {
+            ShowPlatformForm(updated);
+            return;
+        }
+        StorePlatformStatus(Settled(status));
+        updated(status != ConsentPlatform::Status::Unknown);
+    });
+}
+
+void ConsentManager::RequestNotificationIfNeeded(Action next) {
+    if (Notification::NotificationManager::Exists()) {
+        Notification::NotificationManager::Instance().RequestIfNeeded(std::move(next));
+    } else {
+        next();
+    }
+}
+
+void ConsentManager::RequestNotificationAfterNextFrameIfNeeded(Action next) {
+    MainThreadActionContainer::AddActionOnUpdate([this, next = std::move(next)] { RequestNotificationIfNeeded(next); });
+}
+
+void ConsentManager::CheckAppTrackingTransparency(Action next) {
+    if (UserPrivacy::AppTrackingTransparencyStatus() == AppTrackingTransparencyStatus::Authorized) {
+        next();
+    } else if (IsNotTrue(GetConsentedToCorvanth())) {
+        Dialogs().ShowPreATTDialog(ConsentThen(std::move(next)));
+    } else {
+        Dialogs().ShowATTDialog(std::move(next));
+    }
+}
+
+void ConsentManager::StorePlatformStatus(StoredStatus status) {
+    Data().SetConsentToConsentManagementPlatform(status);
+    SaveData();
+}
+
+ConsentData& ConsentManager::Data() {
+    if (!data) {
+        LoadData();
+    }
+    return *data;
+}
+
+void ConsentManager::LoadData() {
+    data = IOUtility::EncryptedPrefs::LoadEncryptedObject<ConsentData>(ConsentKey).value_or(ConsentData{});
+}
+
+void ConsentManager::SaveData() {
+    // On a full disk the user is asked again next time, rather than left behind a dialog now.
+    Engine::Guarded(nullptr, [this] { IOUtility::EncryptedPrefs::SaveEncryptedObject(ConsentKey, Data()); });
+}
+
+void ConsentManager::ResetConsentData() {
+    IOUtility::EncryptedPrefs::DeleteEncryptedKey(ConsentKey);
+    ApplovinConsentChecker::Instance().Reset();
+    IronsourceConsentChecker::Instance().Reset();
+    MopubConsentChecker::Instance().Reset();
+    data.reset();
+}
+
+} // namespace Zandrix::Consent
