@@ -3,6 +3,7 @@
 #include "engine/Components.h"
 #include "engine/core/App.h"
 #include "engine/core/data/ClassRegistry.h"
+#include "engine/core/scene/Scene.h"
 #include "framework/Components.h"
 #include "game/Components.h"
 #include "sdk/Components.h"
@@ -17,4 +18,5 @@ void RegisterAllComponents() {
 
 void SetUpApp([[maybe_unused]] Engine::App& app) {
     RegisterAllComponents();
+    Engine::Scene::Instance().Load("scenes/Main");
 }

@@ -1,6 +1,8 @@
 #include "host/desktop/Speakers.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +13,25 @@ namespace {
 
 constexpr int SampleRate = 48000;
 constexpr int BufferSamples = 1024;
+
+/// Shuts the error output while it lives: ALSA prints a page about each sound card that it does not find.
+class Hush {
+public:
+    Hush() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    Hush(const Hush&) = delete;
+    Hush& operator=(const Hush&) = delete;
+    ~Hush() {
+        dup2(errorOutput, STDERR_FILENO);
+        close(errorOutput);
+    }
+
+private:
+    int errorOutput = dup(STDERR_FILENO);
+};
 
 } // namespace
 
@@ -46,6 +67,7 @@ struct Speakers::Playing {
 };
 
 std::shared_ptr<Speakers> Speakers::Open() {
+    const Hush hush;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return nullptr;
     }

@@ -47,11 +47,10 @@ Engine::Vec2 SizeOf(SDL_Window* window, void (*ask)(SDL_Window*, int*, int*)) {
 Window::VideoSubsystem::VideoSubsystem() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    const bool hasStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    // With no display SDL falls back on drawing where nobody can see it.
-    if (!hasStarted ||
-        (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Left to itself, SDL would fall back on drawing where nobody can see it. Wayland complains aloud when it is tried
+    // outside a desktop.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error("there is no display to open a window on");
     }
 }
