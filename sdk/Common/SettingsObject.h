@@ -3,6 +3,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/data/Resources.h"
+#include "sdk/Common/SettingsAssetCreator.h"
 
 #include <memory>
 #include <string>
@@ -57,7 +58,7 @@ private:
     static std::unique_ptr<T> Load() {
         if (Exists()) {
             try {
-                auto loaded = std::make_unique<T>();
+                auto loaded = SettingsAssetCreator::CreateInstance<T>();
                 const Engine::Reader reader = Engine::Resources::ReadJson(AssetName());
                 if constexpr (requires { loaded->Read(reader); }) {
                     loaded->Read(reader);
@@ -69,7 +70,7 @@ private:
                 Engine::Log::Error("{} uses its default settings: {}", Engine::TypeName<T>(), error.what());
             }
         }
-        return std::make_unique<T>();
+        return SettingsAssetCreator::CreateInstance<T>();
     }
 };
 

@@ -1,0 +1,227 @@
+#include "engine/core/Files.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/math/Random.h"
+#include "sdk/StageSystem/StageScoreManager.h"
+#include "sdk/Storages/AutoOverwriteValueStore.h"
+#include "sdk/Storages/CipherSettings.h"
+#include "sdk/Storages/EncryptedPrefs.h"
+#include "sdk/Storages/TableData.h"
+#include "sdk/User/UserDataManager.h"
+#include "tests/support/SdkTest.h"
+
+#include <cstdio>
+
+using namespace testing;
+using namespace Zandrix::IOUtility::EncryptedPrefs;
+using namespace Zandrix::Storages;
+using Engine::Preferences;
+using Zandrix::StageSystem::StageScoreManager;
+using Zandrix::User::UserDataManager;
+namespace Files = Engine::Files;
+
+namespace {
+
+class StorageTest : public SdkTest {
+protected:
+    std::filesystem::path FileOf(std::string_view store) const {
+        return host.DataDirectory() / "ObjectStorage" / store;
+    }
+    static KeyValueStore& Mirror() { return KeyValueStore::Get("PlayerPrefsKVS"); }
+
+    static std::string Enciphered(std::string_view text) {
+        return CipherSettings::Instance().PreferencesCipher().EncryptString(text);
+    }
+
+    static std::string OutputOf(const std::string& command) {
+        const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+        std::string output;
+        for (int character = 0; (character = std::fgetc(pipe.get())) != EOF;) {
+            output += static_cast<char>(character);
+        }
+        return output;
+    }
+
+    /// Deciphers what the shell command `source` prints, using nothing but the settings and the command line.
+    static std::string DecipherOutside(const std::string& source, const std::string& cipher) {
+        const Engine::Reader settings = Engine::Resources::ReadJson("Settings/CipherSettings");
+        std::string hex = OutputOf(fmt::format(
+            "openssl kdf -keylen 48 -kdfopt digest:SHA1 -kdfopt iter:1000 -kdfopt 'pass:{}' -kdfopt 'salt:{}' PBKDF2",
+            settings[cipher + "Pass"].AsString(), settings[cipher + "Salt"].AsString()));
+        std::erase(hex, ':');
+        return OutputOf(fmt::format("{} | openssl enc -d -aes-256-cbc -base64 -A -K {} -iv {}", source,
+                                    hex.substr(0, 64), hex.substr(64, 32)));
+    }
+};
+
+} // namespace
+
+TEST_F(StorageTest, AnOutsideToolReadsTheStoredFiles) {
+    StageScoreManager::Default().Success(250, 7, 2);
+    EXPECT_EQ(DecipherOutside("cat " + FileOf("Normal.Normal.Til200").string(), "objectStorage"),
+              R"({"keys":["250"],"values":["{\"playCount\":1,\"clearCount\":1,\"lastScore\":7,\"lastContinueCount\":2,)"
+              R"(\"totalScore\":7,\"totalContinueCount\":2,\"bestScore\":7,\"isStartStageCalled\":false}"]})");
+    EXPECT_EQ(DecipherOutside("cat " + FileOf("Normal.MetaData").string(), "objectStorage"),
+              R"({"keys":["LastPlayStageID","LastClearStageID","MaxClearStageID"],"values":["250","250","250"]})");
+
+    DeleteAll();
+    SaveEncryptedString("greeting", "héllo");
+    const auto mirror = Engine::Reader::Parse(
+        DecipherOutside("cat " + FileOf("PlayerPrefsKVS").string(), "objectStorage"), "the mirror");
+    EXPECT_EQ(DecipherOutside("echo " + mirror["keys"].Elements().at(0).AsString(), "preferences"), "greeting");
+    EXPECT_EQ(DecipherOutside("echo " + mirror["values"].Elements().at(0).AsString(), "preferences"), "héllo");
+}
+
+TEST_F(StorageTest, ADamagedFileIsWarnedOfAndLosesNothingThatIsStoredElsewhere) {
+    const Zandrix::Enc cipher = CipherSettings::Instance().ObjectStorageCipher();
+    std::string noise(256, '\0');
+    std::ranges::generate(noise, [] { return static_cast<char>(Engine::Random::Shared().Bits()); });
+    const std::pair<std::string_view, std::function<std::string(const std::string&)>> damages[] = {
+        {"empty", [](const auto&) { return ""; }},
+        {"cut short", [](const auto& content) { return content.substr(0, content.size() / 2); }},
+        {"random bytes", [&](const auto&) { return noise; }},
+        {"wrong types", [&](const auto&) { return cipher.EncryptString(R"({"keys":[1],"values":{"a":true}})"); }},
+        {"no record", [&](const auto&) { return cipher.EncryptString("[]"); }},
+        {"unequal lists", [&](const auto&) { return cipher.EncryptString(R"({"keys":["a","b"],"values":["1"]})"); }},
+    };
+    const auto meta = FileOf("Normal.MetaData");
+    const auto scores = FileOf("Normal.Normal.Til0");
+
+    for (const auto& file : {host.DataDirectory() / "preferences.json", FileOf("PlayerPrefsKVS"), meta, scores}) {
+        for (const auto& [damageName, damage] : damages) {
+            SCOPED_TRACE(fmt::format("{}: {}", file.filename().string(), damageName));
+            Kill();
+            std::filesystem::remove_all(host.DataDirectory());
+            Boot();
+            UserDataManager::Instance().EarnVirtualCoin(UserDataManager::Instance().GetVirtualCoin("gold"), 40);
+            SaveEncryptedInt("CurrentLevel", 12);
+            StageScoreManager::Default().Success(3);
+            Kill();
+            Files::Write(file, damage(Files::Read(file).value()));
+            TakeWarnings();
+
+            // The first run writes its files anew without having asked for every value.
+            Boot();
+            StartSdk();
+            StageScoreManager::Default().StartStage(4);
+            Step(3);
+            EXPECT_THAT(TakeWarnings(), Contains(HasSubstr(file.filename().string())));
+            Restart();
+            EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), 12);
+            EXPECT_EQ(UserDataManager::Instance().GetVirtualCoin("gold").Current(), 40);
+            EXPECT_EQ(StageScoreManager::Default().MaxClearStageID(), file == meta ? 0 : 3);
+            EXPECT_EQ(StageScoreManager::Default().HasScoreSet(3), file != scores);
+            EXPECT_TRUE(StageScoreManager::Default().HasScoreSet(4));
+        }
+    }
+}
+
+TEST_F(StorageTest, ADamagedValueGivesWayToItsOtherCopyOrElseReadsAsMissing) {
+    for (const std::string_view damaged : {"not Base64!", "AAAA", "====", "AAAAAAAAAAAAAAAAAAAAAA=="}) {
+        SCOPED_TRACE(damaged);
+        SetEncryptedInt("level", 12);
+        Mirror().Set(Enciphered("level"), damaged);
+        EXPECT_EQ(LoadEncryptedInt("level", -1), 12);
+
+        Mirror().Set(Enciphered("level"), damaged);
+        Preferences::Instance().SetString(Enciphered("level"), damaged);
+        EXPECT_EQ(LoadEncryptedInt("level", -1), -1);
+        EXPECT_THAT(TakeWarnings(), AllOf(SizeIs(3), Each(HasSubstr("\"level\""))));
+    }
+
+    SetEncryptedString("UserData", R"({"TotalGames":"many"})");
+    EXPECT_EQ(UserDataManager::Instance().GetTotalGames(), 0);
+    EXPECT_THAT(TakeWarnings(), Contains(AllOf(HasSubstr("UserData"), HasSubstr("TotalGames"))));
+}
+
+TEST_F(StorageTest, SavedValuesOutliveACrashAndAFailedSaveKeepsTheOldFile) {
+    SetEncryptedFloat("float", 0.1f);
+    SetEncryptedDouble("double", 1e-300);
+    SetEncryptedString("empty", "");
+    SetEncryptedString("", "ignored");
+    SaveEncryptedBool("flag", true);
+
+    // A directory stands where the temporary file must go.
+    std::filesystem::create_directory(FileOf(".PlayerPrefsKVS.new"));
+    SetEncryptedBool("flag", false);
+    EXPECT_THROW(Mirror().Save(), Engine::FileError);
+    Kill();
+
+    Boot();
+    EXPECT_EQ(LoadEncryptedFloat("float"), 0.1f);
+    EXPECT_EQ(LoadEncryptedDouble("double"), 1e-300);
+    EXPECT_TRUE(LoadEncryptedBool("flag"));
+    EXPECT_EQ(LoadEncryptedString("empty", "fallback"), "fallback");
+    EXPECT_EQ(LoadEncryptedInt("float", 5), 5);
+    EXPECT_FALSE(HasEncryptedKey(""));
+}
+
+TEST_F(StorageTest, ValuesOfEarlierBuildsMoveIntoTheMirror) {
+    Preferences::Instance().SetString("plain", "1");
+    Preferences::Instance().SetString(Enciphered("unmirrored"), Enciphered("2"));
+    EXPECT_EQ(LoadEncryptedInt("plain"), 1);
+    EXPECT_EQ(LoadEncryptedInt("unmirrored"), 2);
+
+    Preferences::Instance().DeleteAll();
+    Save();
+    Restart();
+    EXPECT_EQ(LoadEncryptedInt("plain"), 1);
+    EXPECT_EQ(LoadEncryptedInt("unmirrored"), 2);
+}
+
+TEST_F(StorageTest, WipingThePreferencesSparesTheRecordOfAManagerThatHasNotLoadedItYet) {
+    UserDataManager::Instance().IncrementGamePlayCount(true, 3);
+    SaveEncryptedInt("CurrentLevel", 12);
+    Restart();
+    DeleteExceptSettings();
+    Restart();
+    EXPECT_FALSE(HasEncryptedKey("CurrentLevel"));
+    EXPECT_EQ(UserDataManager::Instance().GetTotalGames(), 3);
+}
+
+TEST_F(StorageTest, WithoutTheCipherStringsNothingIsReadOrWrittenOver) {
+    SaveEncryptedInt("level", 12);
+    const auto before = Files::Read(FileOf("PlayerPrefsKVS"));
+    HideAsset("Settings/CipherSettings");
+    Restart();
+    EXPECT_THAT([] { SaveEncryptedInt("level", 0); }, ThrowsMessage<Engine::DataError>(HasSubstr("CipherSettings")));
+    EXPECT_EQ(Files::Read(FileOf("PlayerPrefsKVS")), before);
+}
+
+TEST_F(StorageTest, AStoreWritesOnceForAGroupOfChangesAndDeletesItsFileWhenCleared) {
+    KeyValueStore& store = KeyValueStore::Get("Notes");
+    store.SetAutoSave(true);
+    store.SetMultiKeysScope([&] {
+        store.Set("z", true);
+        store.Set("a", "text");
+        EXPECT_FALSE(std::filesystem::exists(FileOf("Notes")));
+    });
+    store.Set("m", 1.5f);
+    Restart();
+
+    KeyValueStore& loaded = KeyValueStore::Get("Notes");
+    EXPECT_THAT(loaded.LoadAll<std::string>(), ElementsAre("True", "text", "1.5"));
+    EXPECT_EQ(loaded.Get<int>("a"), 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Notes")));
+    loaded.RemoveAll();
+    loaded.Save();
+    EXPECT_FALSE(std::filesystem::exists(FileOf("Notes")));
+}
+
+TEST_F(StorageTest, AnOverwritingStoreAsksTheCheckerOfTheKeyOrElseOfTheType) {
+    AutoOverwriteValueStore& store = AutoOverwriteValueStore::Default();
+    store.RegisterChecker("time", OverwriteCheckers::IntLess);
+    for (const int value : {5, 9, 2, 6}) {
+        store.Set("score", value);
+        store.Set("time", value);
+    }
+    EXPECT_THROW(store.Set("time", 1.f), std::invalid_argument);
+    Restart();
+    EXPECT_THAT(KeyValueStore::Get("DefaultKVS").LoadAll<int>(), ElementsAre(9, 2));
+}
+
+TEST(TableDataTest, KeepsEmptyLinesAndCellsWithEitherLineEnd) {
+    const auto table = Zandrix::TableData::CreateFromTsv("a\tb\r\n\nc\t\td\n");
+    EXPECT_EQ(table.ToString(), "a,b\n\nc,,d\n");
+    EXPECT_EQ(table.ColumnCount(), 2);
+    EXPECT_THAT(table[1], ElementsAre(""));
+}
