@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Host {
@@ -57,6 +58,9 @@ struct Speakers::Playing {
             if (fed == sound->samples.size() && loops) {
                 fed = 0;
             } else if (fed == sound->samples.size()) {
+                // The converter keeps back the end of what it is given, so silence follows.
+                static constexpr std::array<float, BufferSamples> silence{};
+                SDL_AudioStreamPut(stream.get(), silence.data(), sizeof silence);
                 SDL_AudioStreamFlush(stream.get());
             }
         }

@@ -1,9 +1,14 @@
+#include "engine/core/Files.h"
+#include "host/TemporaryDirectory.h"
 #include "host/desktop/FramePacer.h"
 #include "host/desktop/Machine.h"
 #include "host/desktop/Speakers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <thread>
 
 using namespace Host;
 using namespace std::chrono_literals;
@@ -41,7 +46,7 @@ TEST(SpeakersTest, VoicesAddUpAndAnOctaveHigherEndsInHalfTheTime) {
     const auto near = [](float level) { return testing::FloatNear(level, 0.03f); };
 
     speakers.Mix(stereo);
-    EXPECT_THAT(heardAt(0.45), testing::ElementsAre(near(0.75f), near(0.25f)));
+    EXPECT_THAT(heardAt(0.49), testing::ElementsAre(near(0.75f), near(0.25f)));
     EXPECT_THAT(heardAt(0.55), testing::ElementsAre(near(0.25f), near(0.25f)));
     EXPECT_THAT(heardAt(1.5), testing::ElementsAre(near(0.25f), near(0.25f)));
 
@@ -54,6 +59,25 @@ TEST(MachineTest, OnlyWebAndStoreLinksAreOpened) {
     for (const char* link : {"file:///etc/passwd", "--help", "/usr/bin/yes", ""}) {
         EXPECT_THROW(Machine::OpenLink(link), std::runtime_error) << link;
     }
+}
+
+TEST(MachineTest, ALinkReachesTheBrowserWholeWhateverAShellWouldMakeOfIt) {
+    const TemporaryDirectory bin;
+    const std::filesystem::path opener = bin.Path() / "xdg-open";
+    Engine::Files::Write(opener, "#!/bin/sh\nprintf '[%s]' \"$@\" > \"$0.arguments\"\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const std::string link = "https://example.com/?a=1&b=$(true); x";
+
+    const std::string searchPath = std::getenv("PATH");
+    setenv("PATH", bin.Path().c_str(), 1);
+    EXPECT_NO_THROW(Machine::OpenLink(link));
+    setenv("PATH", searchPath.c_str(), 1);
+
+    const auto arguments = [&bin] { return Engine::Files::Read(bin.Path() / "xdg-open.arguments").value_or(""); };
+    for (int tries = 0; tries < 1000 && arguments().empty(); ++tries) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(arguments(), "[" + link + "]");
 }
 
 } // namespace
