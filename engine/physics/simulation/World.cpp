@@ -101,21 +101,15 @@ void World::Run(Phase phase) {
     if (phase != Phase::Physics) {
         return;
     }
-    const auto begun = Clock::now();
     ReadScene();
-
-    const auto read = Clock::now();
     space->BeginStep();
     for (int count = 0; count < settings->subSteps; ++count) {
         SubStep();
     }
-    cost.subSteps += Clock::now() - read;
-
     for (const auto& body : bodies) {
         body->WriteBack();
     }
     touches->Report();
-    cost.whole += Clock::now() - begun;
 }
 
 Body* World::BodyAbove(const SceneObject& object) const {
@@ -177,10 +171,10 @@ void World::SubStep() {
         }
     }
 
+    const auto begun = Clock::now();
     const std::vector<Contact>& contacts = space->FindContacts();
     solver->Solve(motions, contacts, ties);
     touches->Note(contacts);
-
     for (const auto& body : bodies) {
         if (body->IsDynamic()) {
             body->LimitSpeed();
@@ -189,6 +183,7 @@ void World::SubStep() {
             body->Advance(subStepSeconds);
         }
     }
+    timeInBullet += Clock::now() - begun;
 }
 
 float World::FreeTime(Body& body) const {

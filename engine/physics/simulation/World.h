@@ -30,12 +30,6 @@ class Touches;
 /// repeats to the bit. No body sleeps.
 class World : public System {
 public:
-    /// Real time spent so far, for benchmarks.
-    struct Cost {
-        std::chrono::steady_clock::duration whole{};
-        std::chrono::steady_clock::duration subSteps{}; ///< Finding contacts, solving and moving.
-    };
-
     /// Throws `DataError` when the settings are wrong.
     World();
     ~World() override;
@@ -43,7 +37,8 @@ public:
     static World& Instance();
 
     const PhysicsSettings& Settings() const { return *settings; }
-    const Cost& TotalCost() const { return cost; }
+    /// Real time spent so far in finding contacts, solving and moving the bodies; for benchmarks.
+    std::chrono::steady_clock::duration TimeInBullet() const { return timeInBullet; }
 
     void Add(RigidBody& body);
     void Add(Collider& collider);
@@ -85,7 +80,7 @@ private:
     std::vector<btCollisionObject*> motions;
     std::vector<btTypedConstraint*> ties;
 
-    Cost cost;
+    std::chrono::steady_clock::duration timeInBullet{};
 };
 
 } // namespace Engine::Simulation
