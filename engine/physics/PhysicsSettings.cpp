@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsSettings.h"
 
+#include <fmt/core.h>
+
 namespace Engine {
 
 void LayerMatrix::Read(const Reader& reader) {
@@ -31,8 +33,9 @@ void PhysicsSettings::OnLoaded(const Reader& reader) const {
     if (!IsFinite(gravity)) {
         reader.Fail("gravity must be finite");
     }
-    if (subSteps < 1 || iterations < 1) {
-        reader.Fail("subSteps and iterations must be at least 1");
+    constexpr int FewestStableIterations = 6;
+    if (subSteps < 1 || iterations < FewestStableIterations) {
+        reader.Fail(fmt::format("subSteps must be at least 1, and iterations at least {}", FewestStableIterations));
     }
 }
 

@@ -24,7 +24,7 @@ struct PhysicsSettings {
 
     Vec3 gravity{0, 0, -9.81f};
     int subSteps = 12;  ///< In each fixed step. More make chains stiffer.
-    int iterations = 4; ///< Of the solver, in each sub-step.
+    int iterations = 8; ///< Of the solver, in each sub-step.
     LayerMatrix passThrough;
 };
 

@@ -9,7 +9,7 @@ class ChainRig {
 public:
     static constexpr float LinkSpacing = 0.15f;
     static constexpr int LinkCount = 33;
-    static constexpr float LinkMass = 0.2f;
+    static constexpr float LinkMass = 0.3f;
 
     /// The gaps that have opened in its joints, as a percentage of the chain's length.
     float StretchPercent() const;

@@ -12,11 +12,12 @@ namespace {
 using Range = JointRule::Range;
 
 /// The share of a joint's error that is undone in each sub-step.
-constexpr float Recovery = 0.2f;
+constexpr float Recovery = 0.15f;
 /// A joint that was torn open closes no faster, in units or radians a second, so it does not fling its bodies.
 constexpr float MaxRecoverySpeed = 4;
-/// Damps the solver, and keeps the force bounded where a joint cannot be obeyed. See `Tie::Row::give`.
-constexpr float JointGive = 0.02f;
+/// See `Tie::Row::give`. It bounds the force where a joint cannot be obeyed. Summed over the solver's iterations it
+/// has to exceed `Recovery`, or a heavy load on light links starts to shake.
+constexpr float JointGive = 0.03f;
 
 constexpr float RigidSpring = 1e7f;
 /// A spring with less slack than this has none.

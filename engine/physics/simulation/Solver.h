@@ -9,8 +9,8 @@
 
 namespace Engine::Simulation {
 
-/// Bullet's solver with two things mended: it weighs each row as if no axis were frozen, and it starts every joint
-/// from nothing in each step.
+/// Bullet's solver, taught two things: to take frozen axes into account, and to start each joint from the impulses of
+/// the sub-step before rather than from nothing.
 class Solver : public btSequentialImpulseConstraintSolver {
 public:
     /// How deep solids rest in each other, so that their contact does not flicker.
@@ -29,11 +29,13 @@ private:
     btScalar solveGroupCacheFriendlySetup(btCollisionObject** bodies, int bodyCount, btPersistentManifold** contacts,
                                           int contactCount, btTypedConstraint** ties, int tieCount,
                                           const btContactSolverInfo& solverInfo, btIDebugDraw* drawer) override;
+    void convertContacts(btPersistentManifold** contacts, int contactCount,
+                         const btContactSolverInfo& solverInfo) override;
     btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int bodyCount,
                                            const btContactSolverInfo& solverInfo) override;
 
     void PrepareContact(const Contact& contact);
-    void ReweighContacts(btConstraintArray& rows, float give);
+    void ReweighContacts(btConstraintArray& rows);
     void Resume(btSolverConstraint& row, float impulse);
     template <class Action>
     void ForEachTieRow(Action action);

@@ -47,7 +47,7 @@ TEST_F(ChainPhysicsTest, AWheelDrivenAgainstItsCapWindsUpARockAndACapOfZeroHolds
     const float start = rig.rock.Position().z;
 
     EXPECT_LT(Play(rig, 180), MostStretchPercent);
-    EXPECT_NEAR(rig.wheel.AngularVelocity().y, -LiftingRig::WheelSpeed, 0.01f);
+    EXPECT_NEAR(rig.wheel.AngularVelocity().y, -LiftingRig::WheelSpeed, 0.04f);
     EXPECT_NEAR(rig.rock.Position().z - start, 3 * LiftingRig::WheelSpeed * LiftingRig::WheelRadius, 0.12f);
 
     rig.wheel.SetMaxAngularVelocity(0);

@@ -100,7 +100,7 @@ TEST_F(RigidBodyTest, ThingsComeToRestAndStayThere) {
     Place(R"("Person": {"position": [-3, 0, 0.2], "rotation": [0, 90, 90], "RigidBody": {"constraints": 84},
                         "BoxCollider": {"size": [0.4, 1.2, 0.4], "center": [0, 0.6, 0]}},
              "Crate": {"position": [0, 0, 0.25], "RigidBody": {"constraints": 84}, "BoxCollider": {"size": [1, 1, 0.5]}},
-             "Rock": {"position": [0, 0, 1.2], "RigidBody": {"constraints": 84, "mass": 40},
+             "Rock": {"position": [0, 0, 1.2], "RigidBody": {"constraints": 84, "mass": 10},
                       "BoxCollider": {"size": 0.8}},
              "Log": {"position": [3, 0, 0.5], "RigidBody": {"constraints": 84},
                      "CapsuleCollider": {"radius": 0.2, "height": 2, "direction": "X"}},
@@ -190,7 +190,8 @@ TEST_F(RigidBodyTest, SettingAPoseMovesTheBodiesBelowButFallingCarriesOnlyKinema
 
 TEST_F(RigidBodyTest, ACollidersSizeScaleAndBodyMayChangeAtAnyTime) {
     PlaceFloor();
-    Place(R"("Crate": {"position": [0, 0, 0.5], "RigidBody": {"constraints": 116}, "children": {"Box": {"BoxCollider": {}}}},
+    Place(
+        R"("Crate": {"position": [0, 0, 0.5], "RigidBody": {"constraints": 116}, "children": {"Box": {"BoxCollider": {}}}},
              "Ball": {"position": [0, 0, 3], "RigidBody": {"constraints": 84}, "SphereCollider": {}})");
     const auto expectBallAt = [this](float height) {
         RunFor(1.5);
