@@ -1,5 +1,12 @@
 #include "services/LocalServices.h"
 
+#include "engine/core/data/ClassRegistry.h"
+#include "services/ads/HouseAdCard.h"
+#include "services/ads/HouseBanner.h"
+#include "services/ads/LocalAdMediation.h"
+#include "services/ads/LocalAdvertisingId.h"
+#include "services/ads/LocalAppOpenAds.h"
+#include "services/ads/LocalHeaderBidding.h"
 #include "services/configuration/LocalRemoteConfiguration.h"
 #include "services/consent/LocalConsentPlatform.h"
 #include "services/device/LocalAppEnvironment.h"
@@ -45,6 +52,11 @@ void ProvideLocalServices(Engine::App& app) {
     Provide<LocalPush, Platform::Push>(app);
 
     // Advertising.
+    Provide<LocalAdMediation, Platform::AdMediationService>(app);
+    Provide<LocalHeaderBidding, Platform::HeaderBiddingService>(app);
+    Provide<LocalAppOpenAds, Platform::AppOpenAdService>(app);
+    Provide<LocalAdvertisingId, Platform::AdvertisingIdService>(app);
+    Engine::ClassRegistry::Instance().Add<HouseAdCard, HouseBanner>();
 }
 
 } // namespace Services
