@@ -5,8 +5,8 @@
 #include "engine/particles/Components.h"
 #include "engine/physics/Components.h"
 #include "engine/render/Components.h"
-#include "engine/video/Components.h"
 #include "engine/ui/Components.h"
+#include "engine/video/Components.h"
 
 namespace Engine {
 
@@ -16,8 +16,8 @@ void RegisterComponents(ClassRegistry& registry) {
     RegisterParticleComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterRenderComponents(registry);
-    RegisterVideoComponents(registry);
     RegisterUIComponents(registry);
+    RegisterVideoComponents(registry);
 }
 
 } // namespace Engine

@@ -151,6 +151,15 @@ testing::Matcher<Vec3> IsNear(Vec3 expected, float tolerance) {
     return IsWithin(tolerance, expected);
 }
 
+testing::Matcher<Rect> Spans(Vec2 min, Vec2 max, float tolerance) {
+    return testing::AllOf(testing::Field("min", &Rect::min, IsWithin(tolerance, min)),
+                          testing::Property("max", &Rect::Max, IsWithin(tolerance, max)));
+}
+
+void Engine::PrintTo(const Rect& rect, std::ostream* out) {
+    *out << fmt::format("({}, {}) to ({}, {})", rect.min.x, rect.min.y, rect.Max().x, rect.Max().y);
+}
+
 void glm::PrintTo(const vec2& vector, std::ostream* out) {
     *out << fmt::format("({}, {})", vector.x, vector.y);
 }

@@ -76,6 +76,12 @@ private:
 
 /// Matches a vector within `tolerance` of `expected`.
 testing::Matcher<Engine::Vec3> IsNear(Engine::Vec3 expected, float tolerance = 1e-4f);
+/// Matches a rectangle whose corners are within `tolerance` of those given.
+testing::Matcher<Engine::Rect> Spans(Engine::Vec2 min, Engine::Vec2 max, float tolerance = 0.01f);
+
+namespace Engine {
+void PrintTo(const Rect& rect, std::ostream* out);
+} // namespace Engine
 
 namespace glm {
 void PrintTo(const vec2& vector, std::ostream* out);
