@@ -2,6 +2,7 @@
 
 #include "sdk/Ads/Components.h"
 #include "sdk/Common/Components.h"
+#include "sdk/Consent/Components.h"
 #include "sdk/CrossPromotion/Components.h"
 #include "sdk/SkinSelector/Components.h"
 #include "sdk/UI/Components.h"
@@ -10,6 +11,7 @@ namespace Zandrix {
 
 void RegisterComponents(Engine::ClassRegistry& registry) {
     RegisterCommonComponents(registry);
+    RegisterConsentComponents(registry);
     RegisterSkinSelectorComponents(registry);
     RegisterUIComponents(registry);
     RegisterAdsComponents(registry);

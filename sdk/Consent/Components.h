@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+class ClassRegistry;
+}
+
+namespace Zandrix {
+
+void RegisterConsentComponents(Engine::ClassRegistry& registry);
+
+} // namespace Zandrix
