@@ -119,10 +119,30 @@ ShapedText::Line ShapedText::TakeLine(std::size_t& start, float width) const {
     return line;
 }
 
-std::vector<ShapedText::Line> ShapedText::BreakLines(float width) const {
+std::vector<ShapedText::Line> ShapedText::TakeParagraph(std::size_t& start, float width) const {
+    std::vector<Line> lines;
+    do {
+        lines.push_back(TakeLine(start, width));
+    } while (start < characters.size() && characters[start - 1].code != U'\n');
+    return lines;
+}
+
+std::vector<ShapedText::Line> ShapedText::BreakLines(float width, bool balances) const {
+    constexpr float NarrowingStep = 0.5f;
     std::vector<Line> lines;
     for (std::size_t start = 0; start < characters.size();) {
-        lines.push_back(TakeLine(start, width));
+        const std::size_t paragraphStart = start;
+        std::vector<Line> best = TakeParagraph(start, width);
+        for (float narrower = width - NarrowingStep; balances && best.size() > 1 && narrower > width / 2;
+             narrower -= NarrowingStep) {
+            std::size_t again = paragraphStart;
+            std::vector<Line> trial = TakeParagraph(again, narrower);
+            if (trial.size() > best.size() || std::ranges::any_of(trial, &Line::splitsWord)) {
+                break;
+            }
+            best = std::move(trial);
+        }
+        lines.insert(lines.end(), best.begin(), best.end());
     }
     return lines;
 }

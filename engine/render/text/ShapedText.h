@@ -27,13 +27,16 @@ public:
     ShapedText(std::string_view text, const Font& font, bool isRich);
 
     bool IsEmpty() const { return characters.empty(); }
-    std::vector<Line> BreakLines(float width) const;
+    /// With `balances`, the lines of a paragraph are about equally long, instead of all but the last being full.
+    std::vector<Line> BreakLines(float width, bool balances) const;
 
 private:
     void Append(char32_t code, int textIndex, std::optional<Color> color, const Font& font);
     bool MayBreakBefore(std::size_t index) const;
     /// Returns the line that starts at `start`, and moves `start` to the next.
     Line TakeLine(std::size_t& start, float width) const;
+    /// The same for all lines up to a line feed.
+    std::vector<Line> TakeParagraph(std::size_t& start, float width) const;
 
     std::vector<Character> characters;
 };

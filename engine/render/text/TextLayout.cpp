@@ -23,7 +23,9 @@ struct Setting {
 
 Setting Set(const ShapedText& text, const TextStyle& style, float fontSize, float lineHeight, Vec2 room) {
     Setting setting;
-    setting.lines = text.BreakLines(style.wraps ? (room.x + Slack) / fontSize : std::numeric_limits<float>::max());
+    const float width = style.wraps ? (room.x + Slack) / fontSize : std::numeric_limits<float>::max();
+    const bool isCentered = PivotOf(style.alignment).x == 0.5f;
+    setting.lines = text.BreakLines(width, /*balances=*/isCentered);
     for (const ShapedText::Line& line : setting.lines) {
         setting.size.x = std::max(setting.size.x, line.width * fontSize);
         setting.splitsWord = setting.splitsWord || line.splitsWord;

@@ -10,8 +10,8 @@ namespace {
 class TextLayoutTest : public AppTest {
 protected:
     /// The text's lines in a box that is so many ems wide.
-    static std::vector<std::string> Lines(const std::string& text, float ems) {
-        const TextLayout layout = TextLayout::Of(text, {.size = 1, .shrinks = false}, {{0, 0}, {ems, 100}});
+    static std::vector<std::string> Lines(const std::string& text, float ems, Alignment alignment = Alignment::UpperLeft) {
+        const TextLayout layout = TextLayout::Of(text, {.size = 1, .alignment = alignment, .shrinks = false}, {{0, 0}, {ems, 100}});
         std::vector<std::string> lines(layout.lineCount);
         std::size_t end = text.size();
         for (auto glyph = layout.glyphs.rbegin(); glyph != layout.glyphs.rend(); ++glyph) {
@@ -30,6 +30,12 @@ TEST_F(TextLayoutTest, LinesBreakWhereEachLanguageAllows) {
     EXPECT_THAT(Lines("助けよう。今すぐ", 4.5f), ElementsAre("助けよ", "う。今す", "ぐ"));
     EXPECT_THAT(Lines("서비스\u00a0이용약관", 5.5f), ElementsAre("서비스\u00a0", "이용약관"));
     EXPECT_THAT(Lines("a mm\u00a0mm", 4.2f), ElementsAre("a ", "mm\u00a0mm"));
+}
+
+TEST_F(TextLayoutTest, ACentredParagraphLeavesNoWordAloneOnItsLastLine) {
+    EXPECT_THAT(Lines("one two one two\n\nend", 7), ElementsAre("one two one ", "two\n\n", "", "end"));
+    EXPECT_THAT(Lines("one two one two\n\nend", 7, Alignment::MiddleCenter),
+                ElementsAre("one two ", "one two\n\n", "", "end"));
 }
 
 TEST_F(TextLayoutTest, EveryLanguageHasItsGlyphs) {
