@@ -6,7 +6,9 @@
 #include "engine/core/scene/Scene.h"
 #include "framework/Components.h"
 #include "game/Components.h"
+#include "sdk/Common/RuntimeInitializer.h"
 #include "sdk/Components.h"
+#include "services/LocalServices.h"
 
 void RegisterAllComponents() {
     auto& registry = Engine::ClassRegistry::Instance();
@@ -16,7 +18,9 @@ void RegisterAllComponents() {
     RegisterGameComponents(registry);
 }
 
-void SetUpApp([[maybe_unused]] Engine::App& app) {
+void SetUpApp(Engine::App& app) {
     RegisterAllComponents();
+    Services::ProvideLocalServices(app);
+    Zandrix::RuntimeInitializer::InitializeBeforeSceneLoad();
     Engine::Scene::Instance().Load("scenes/Main");
 }

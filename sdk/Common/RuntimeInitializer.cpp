@@ -1,5 +1,6 @@
 #include "sdk/Common/RuntimeInitializer.h"
 
+#include "engine/core/Guard.h"
 #include "sdk/Ads/AdManager.h"
 #include "sdk/Analytics/AdjustEventManager.h"
 #include "sdk/Analytics/AnalyticsManager.h"
@@ -62,13 +63,15 @@ void InitializeBeforeSceneLoad() {
         PlatformUtility::ActivateNativeDebugger();
     }
 
-    User::UserDataManager::Instance().Init();
+    // The first step and the last write the user data. A full disk must not keep the game from starting.
+    Engine::Guarded(nullptr, [] { User::UserDataManager::Instance().Init(); });
     Analytics::AdjustEventManager::Instance().Init();
     Consent::ConsentManager::Instance().Activate(OnConsentSettled);
     InitIfShipped<Notification::NotificationManager>();
     InitIfShipped<Notification::ReengagementNotificationManager>();
     InitIfShipped<CrossPromotion::CrossPromotionAdManager>();
-    Engine::AppLocal<StartUp>().isNewLogin = User::UserDataManager::Instance().Login();
+    Engine::Guarded(nullptr,
+                    [] { Engine::AppLocal<StartUp>().isNewLogin = User::UserDataManager::Instance().Login(); });
 }
 
 bool IsNewLogin() {

@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/math/Random.h"
+#include "sdk/Analytics/FirebaseAnalytics.h"
 #include "sdk/StageSystem/StageScoreManager.h"
 #include "sdk/Storages/AutoOverwriteValueStore.h"
 #include "sdk/Storages/CipherSettings.h"
@@ -153,6 +154,14 @@ TEST_F(StorageTest, SavedValuesOutliveACrashAndAFailedSaveKeepsTheOldFile) {
     EXPECT_EQ(LoadEncryptedString("empty", "fallback"), "fallback");
     EXPECT_EQ(LoadEncryptedInt("float", 5), 5);
     EXPECT_FALSE(HasEncryptedKey(""));
+}
+
+TEST_F(StorageTest, TheSdkStartsEvenWhenNothingCanBeSaved) {
+    Files::Write(host.DataDirectory() / "ObjectStorage", "a file where the directory belongs");
+    StartSdk();
+    RunFor(1);
+    EXPECT_TRUE(Zandrix::Analytics::FirebaseAnalytics::Instance().IsActivated());
+    EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("Cannot write"))));
 }
 
 TEST_F(StorageTest, ValuesOfEarlierBuildsMoveIntoTheMirror) {
