@@ -1,3 +1,21 @@
 #include "game/Components.h"
 
-void RegisterGameComponents([[maybe_unused]] Engine::ClassRegistry& registry) {}
+#include "game/Common/Components.h"
+#include "game/Effect/Components.h"
+#include "game/Parts/Chains/Components.h"
+#include "game/Parts/Characters/Components.h"
+#include "game/Parts/Connectors/Components.h"
+#include "game/Parts/Gears/Components.h"
+#include "game/Parts/Rocks/Components.h"
+#include "game/UI/Components.h"
+
+void RegisterGameComponents(Engine::ClassRegistry& registry) {
+    RegisterCommonComponents(registry);
+    RegisterUIComponents(registry);
+    RegisterEffectComponents(registry);
+    RegisterConnectorComponents(registry);
+    RegisterChainComponents(registry);
+    RegisterGearComponents(registry);
+    RegisterRockComponents(registry);
+    RegisterCharacterComponents(registry);
+}

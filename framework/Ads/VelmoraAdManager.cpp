@@ -3,8 +3,6 @@
 #include "sdk/Ads/AdManager.h"
 #include "sdk/Ads/Conditions/ConditionFactory.h"
 
-namespace Velmora {
-
 namespace {
 
 constexpr float QuietSecondsAfterOpen = 20;
@@ -14,7 +12,7 @@ constexpr int GamesBetweenAds = 4;
 
 void VelmoraAdManager::OnCreate() {
     if (CheckInstance()) {
-        SetParent(GameStructureType::Manager);
+        SetParent(Velmora::GameStructureType::Manager);
     }
 }
 
@@ -36,5 +34,3 @@ void VelmoraAdManager::Init(float adIntervalSec, float adDelayInstallSec, int gr
         Zandrix::Ads::AdManager::Instance().SetConditionToShow(key, rule);
     }
 }
-
-} // namespace Velmora

@@ -4,10 +4,8 @@
 
 #include <string_view>
 
-namespace Velmora {
-
 /// The placement keys under which games ask for ads, and the rule that paces their interstitials.
-class VelmoraAdManager : public SingletonComponent<VelmoraAdManager> {
+class VelmoraAdManager : public Velmora::SingletonComponent<VelmoraAdManager> {
 public:
     static constexpr std::string_view LevelClearKey = "LevelClear";
     static constexpr std::string_view SkipLevelKey = "SkipLevel";
@@ -65,5 +63,3 @@ public:
 private:
     void OnCreate() override;
 };
-
-} // namespace Velmora

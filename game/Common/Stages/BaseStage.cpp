@@ -1,0 +1,104 @@
+#include "game/Common/Stages/BaseStage.h"
+
+#include "game/Common/Environment/Background.h"
+#include "game/Common/ThisGameManager.h"
+#include "game/Common/ThisStageManager.h"
+#include "game/Parts/Characters/PlayerCharactor.h"
+#include "game/Parts/Gears/Rotator.h"
+#include "sdk/Common/ComponentExtensions.h"
+
+namespace {
+
+constexpr float RunOnSeconds = 2;
+
+} // namespace
+
+void BaseStage::Describe(Engine::Fields<BaseStage>& fields) {
+    fields.Add("isEraseGround", &BaseStage::isEraseGround)
+        .Add("scale", &BaseStage::scale)
+        .Add("humanCount", &BaseStage::humanCount);
+}
+
+void BaseStage::OnCreate() {
+    gimmickList = GetComponentsBelow<BaseGimmick>();
+}
+
+void BaseStage::PrepareAs(bool isBonusStage) {
+    humans = GetComponentsBelow<HumanPoint>();
+    if (!humans.empty()) {
+        humanCount = static_cast<int>(humans.size());
+    }
+    StageEnviroment& environment = ThisStageManager::GetInstance().MyStageEnviroment();
+    environment.UpdateScale(scale, isBonusStage);
+    if (isEraseGround) {
+        environment.CurrentBackground().EraseGround();
+    }
+}
+
+void BaseStage::Rescued() {
+    if (CountRescue()) {
+        OnLevelClear();
+    }
+}
+
+bool BaseStage::CountRescue() {
+    if (humanCount == 0 || --humanCount > 0 || IsWatched()) {
+        return false;
+    }
+    currentState = State::LevelClear;
+    for (const auto& human : humans) {
+        human->MyHuman()->PlayRescue();
+    }
+    Zandrix::DoAfterSeconds(*this, RunOnSeconds, [this] { StopRotators(); });
+    return true;
+}
+
+bool BaseStage::IsWatched() {
+    return false;
+}
+
+void BaseStage::OnLevelClear() {
+    if (std::exchange(hasPaid, true)) {
+        return;
+    }
+    currentState = State::LevelClear;
+    ThisStageManager& manager = ThisStageManager::GetInstance();
+    manager.Earn(earnCoinAmount);
+    if (isLastStage) {
+        ThisGameManager::GetInstance().LevelClear();
+    } else {
+        manager.OnClearMiddleStage();
+    }
+}
+
+void BaseStage::GetCoin(int amount) {
+    if (IsLevelClear()) {
+        ThisStageManager::GetInstance().Earn(amount);
+    } else {
+        earnCoinAmount += amount;
+    }
+}
+
+void BaseStage::OnUserPlaying() {
+    onHangAction.Raise();
+    for (const auto& gimmick : gimmickList) {
+        if (gimmick) {
+            gimmick->OnUserPlaying();
+        }
+    }
+}
+
+void BaseStage::OnUserUnPlaying() {
+    onReleaseAction.Raise();
+    for (const auto& gimmick : gimmickList) {
+        if (gimmick) {
+            gimmick->OnUserUnPlaying();
+        }
+    }
+}
+
+void BaseStage::StopRotators() {
+    for (const auto& rotator : GetComponentsBelow<Rotator>()) {
+        rotator->Stop();
+    }
+}

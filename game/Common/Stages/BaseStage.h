@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "game/Common/Environment/StageEnviroment.h"
+
+class BaseGimmick;
+class HumanPoint;
+
+/// One puzzle, on the top object of its template. It counts who is still to be rescued, and the last rescue clears it.
+class BaseStage : public Engine::Component {
+public:
+    enum class State { Playable = 0, LevelClear = 1, LevelFailed = 2 };
+
+    static void Describe(Engine::Fields<BaseStage>& fields);
+
+    bool IsPlayable() const { return currentState == State::Playable; }
+    bool IsLevelClear() const { return currentState == State::LevelClear; }
+    bool IsFailed() const { return currentState == State::LevelFailed; }
+    StageEnviroment::Scale MyScale() const { return scale; }
+    /// False for every stage of a group but the last.
+    bool IsLastStage() const { return isLastStage; }
+    void SetIsLastStage(bool last) { isLastStage = last; }
+    /// What the stage pays, with the coins picked up so far.
+    int EarnCoinAmount() const { return earnCoinAmount; }
+
+    // From the stage manager.
+    virtual void Prepare() { PrepareAs(false); }
+    /// The camera has arrived.
+    virtual void StartStage() {}
+    virtual void Deactivate() { Engine::Destroy(Owner()); }
+
+    // From the parts.
+    /// One person is safe, or one goal is reached.
+    virtual void Rescued();
+    /// The part that reports this also calls `GameOver`, when it sees fit.
+    void Failed() { currentState = State::LevelFailed; }
+    void Playable() { currentState = State::Playable; }
+    void GetCoin(int amount);
+
+    // From the player: a drag has begun, or ended.
+    void OnUserPlaying();
+    void OnUserUnPlaying();
+
+    /// Pays the coins into the level's total and moves the game on; only the first call counts.
+    void OnLevelClear();
+    void LevelClearOnForce() { OnLevelClear(); }
+
+    Engine::Event<> onHangAction;
+    Engine::Event<> onReleaseAction;
+
+protected:
+    void OnCreate() override;
+    void PrepareAs(bool isBonusStage);
+    /// Counts a rescue; true when it was the one that clears the stage.
+    bool CountRescue();
+    /// Whether an enemy can still see somebody, which keeps the last rescue from clearing the stage.
+    virtual bool IsWatched();
+
+    int humanCount = 0; ///< Rescues still needed. Data sets it only for a stage with no people.
+
+private:
+    void StopRotators();
+
+    bool isEraseGround = false;
+    StageEnviroment::Scale scale = StageEnviroment::Scale::Default;
+    int earnCoinAmount = 30;
+
+    State currentState = State::Playable;
+    bool isLastStage = true;
+    bool hasPaid = false;
+    std::vector<Engine::Ref<HumanPoint>> humans;
+    std::vector<Engine::Ref<BaseGimmick>> gimmickList;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/Parts/Connectors/ConnectPoint.h"
+
+/// A wall that gives way when a hole gets its plug.
+class Barrier : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<Barrier>& fields) { fields.Add("connectPoint", &Barrier::connectPoint); }
+
+private:
+    void OnCreate() override;
+
+    Engine::Ref<ConnectPoint> connectPoint;
+};
