@@ -69,7 +69,7 @@ const std::vector<Contact>& Space::FindContacts() {
             broadphase.getOverlappingPairCache()->cleanOverlappingPair(pair, &dispatcher);
         }
     }
-    std::ranges::sort(contacts, {}, &Contact::Key);
+    std::ranges::sort(contacts, {}, &Contact::key);
     return contacts;
 }
 
@@ -81,7 +81,7 @@ void Space::TestOverlap(btBroadphasePair& pair, Shape& first, Shape& second) {
     int& lastFoundStep = pair.m_internalTmpValue;
     if (lastFoundStep != step && first.MySolid().Overlaps(second.MySolid())) {
         lastFoundStep = step;
-        contacts.push_back({&first, &second, nullptr});
+        contacts.emplace_back(first, second, nullptr);
     }
 }
 
@@ -96,7 +96,7 @@ void Space::TestCollision(btBroadphasePair& pair, const Solid& first, const Soli
     pair.m_algorithm->processCollision(&firstWrapped, &secondWrapped, btDispatcherInfo(), &result);
     btPersistentManifold* manifold = result.getPersistentManifold();
     if (manifold->getNumContacts() > 0) {
-        contacts.push_back({&Shape::Of(*manifold->getBody0()), &Shape::Of(*manifold->getBody1()), manifold});
+        contacts.emplace_back(Shape::Of(*manifold->getBody0()), Shape::Of(*manifold->getBody1()), manifold);
     }
 }
 

@@ -13,11 +13,15 @@ namespace Engine::Simulation {
 
 /// Two shapes that touch or nearly do. Valid until a shape moves.
 struct Contact {
+    using Key = std::pair<int, int>;
+
+    Contact(Shape& first, Shape& second, btPersistentManifold* manifold)
+        : first(&first), second(&second), manifold(manifold), key(std::minmax({first.Id(), second.Id()})) {}
+
     Shape* first;
     Shape* second;
     btPersistentManifold* manifold; ///< Null when either is a trigger; else its normals point at the first.
-
-    std::pair<int, int> Key() const { return std::minmax({first->Id(), second->Id()}); }
+    Key key;                        ///< The shapes' ids, the lower first.
 };
 
 /// Finds which shapes touch.

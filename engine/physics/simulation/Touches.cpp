@@ -48,7 +48,7 @@ void Deliver(Component& listener, const Collision& collision, bool isTrigger, bo
 
 void Touches::Note(const std::vector<Contact>& contacts) {
     for (const Contact& contact : contacts) {
-        const auto known = touches.find(contact.Key());
+        const auto known = touches.find(contact.key);
         if (known != touches.end() && known->second.isTrigger == !contact.manifold) {
             known->second.isFresh = true;
         } else {
@@ -66,8 +66,8 @@ void Touches::Begin(const Contact& contact) {
         }
     }
     const Touch touch{{contact.first->weak_from_this(), contact.second->weak_from_this()}, !contact.manifold};
-    touches[contact.Key()] = touch;
-    entries[contact.Key()] = {
+    touches[contact.key] = touch;
+    entries[contact.key] = {
         touch, std::move(points), {ArrivalVelocityOf(*contact.first), ArrivalVelocityOf(*contact.second)}};
 }
 

@@ -31,13 +31,11 @@ private:
         std::array<Vec3, 2> arrivalVelocities{};
     };
 
-    using Key = std::pair<int, int>;
-
     void Begin(const Contact& contact);
     static void Tell(const Entry& entry, bool isEntering);
 
-    std::map<Key, Touch> touches;
-    std::map<Key, Entry> entries;
+    std::map<Contact::Key, Touch> touches;
+    std::map<Contact::Key, Entry> entries;
 };
 
 } // namespace Engine::Simulation

@@ -71,6 +71,19 @@ TEST_F(ChainPhysicsTest, ADraggedPlugIsStoppedByItsChain) {
     EXPECT_GT(furthestAbove, 3) << "the plug has to be strong enough to lift its chain";
 }
 
+TEST_F(ChainPhysicsTest, AChainDraggedRoundASmallPegDoesNotSlipThroughIt) {
+    YankedRig rig;
+    Place(R"("Peg": {"position": [0.3, 0, -3], "CylinderCollider": {"radius": 0.1}})");
+    constexpr float RoundThePeg = 0.4f;
+    const float beyondPeg = glm::length(rig.plug.Position()) - 3 - RoundThePeg;
+    for (int frame = 0; frame < 300; ++frame) {
+        rig.plug.SetVelocity(Normalized(Vec3(6, 0, 3) - rig.plug.Position()) * YankedRig::DragSpeed);
+        Step();
+    }
+    EXPECT_NEAR(glm::distance(rig.plug.Position(), At("Peg")), beyondPeg, 0.15f);
+    EXPECT_GT(rig.plug.Position().z, At("Peg").z + 1);
+}
+
 TEST_F(ChainPhysicsTest, AChainPinnedBeyondItsReachStaysCalmAndComesTogetherAgain) {
     YankedRig rig;
     rig.plug.SetKinematic(true);
