@@ -6,6 +6,7 @@ namespace Zandrix::Ads {
 
 void AdSettings::Describe(Engine::Fields<AdSettings>& fields) {
     fields.Include<AdIdSets>()
+        .Add("isAvailable", &AdSettings::isAvailable)
         .Add("setsDefaultConditions", &AdSettings::setsDefaultConditions)
         .Add("intervalToRerequest", &AdSettings::intervalToRerequest)
         .Add("intervalToRerequestForFailed", &AdSettings::intervalToRerequestForFailed)
