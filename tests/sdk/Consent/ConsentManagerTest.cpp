@@ -1,0 +1,161 @@
+#include "sdk/Consent/ConsentManager.h"
+
+#include "engine/core/Preferences.h"
+#include "sdk/Consent/ConsentChecker.h"
+#include "sdk/Consent/UserPrivacy.h"
+#include "sdk/Storages/EncryptedPrefs.h"
+#include "services/consent/LocalConsentPlatform.h"
+#include "tests/support/SdkTest.h"
+
+using namespace Zandrix;
+using namespace Zandrix::Consent;
+using namespace testing;
+using namespace std::chrono;
+
+namespace {
+
+class ConsentManagerTest : public SdkTest {
+protected:
+    void SetUp() override {
+        host.info.region = "DE";
+        host.info.utcOffset = 1h;
+        LetMediationAsk(false);
+        Boot();
+    }
+
+    static ConsentManager& Manager() { return ConsentManager::Instance(); }
+    static bool Shows(std::string_view name) { return static_cast<bool>(Engine::Scene::Instance().Find(name)); }
+
+    void LetMediationAsk(bool asks) {
+        PatchAsset("Settings/AdManager", fmt::format(R"({{"UsesApplovinConsentFlow": {}}})", asks));
+    }
+
+    void TapWhenShown(std::string_view button) {
+        ASSERT_TRUE(RunUntil([button] { return CanTap(button); })) << button;
+        TapOn(button);
+        Step(10);
+    }
+
+    void GiveConsent() {
+        Manager().Activate([this] { ++finishes; });
+        TapWhenShown("Accept");
+        TapWhenShown("ConsentFormAccept");
+    }
+
+    int finishes = 0;
+};
+
+/// A platform that has left just an additional-consent text.
+class FixedConsentPlatform : public Services::LocalConsentPlatform {
+public:
+    using LocalConsentPlatform::LocalConsentPlatform;
+
+    std::optional<std::string> SharedValue(std::string_view key) const override {
+        return key == "IABTCF_gdprApplies" ? applies : text;
+    }
+
+    std::string applies;
+    std::string text;
+};
+
+} // namespace
+
+TEST_F(ConsentManagerTest, TheFlowRunsOnceAndStoresItsOutcomeWithTheDate) {
+    host.SetTimeOfDay(sys_days{2030y / January / 1});
+    GiveConsent();
+    Manager().Activate([this] { ++finishes; });
+    Step(10);
+
+    EXPECT_EQ(finishes, 1);
+    // 2030-01-01 00:00 UTC is tick 640290528000000000.
+    EXPECT_EQ(IOUtility::EncryptedPrefs::LoadEncryptedString("consent"),
+              R"({"IsSensitiveRegionForCorvanth":0,"ConsentToCorvanth":1,"ConsentToConsentManagementPlatform":2,)"
+              R"("DateOfConsentToConsentManagementPlatformString":"-8583081508854775808"})");
+    EXPECT_EQ(ApplovinConsentChecker::Instance().GetConsent(), ConsentChecker::Status::Consented);
+
+    Manager().Reset();
+    EXPECT_EQ(Manager().GetConsentedToCorvanth(), Ternary::Undefined);
+    EXPECT_FALSE(Engine::Preferences::Instance().Has("ApplovinConsent"));
+}
+
+TEST_F(ConsentManagerTest, TheIndicatorReturnsThirteenMonthsAfterTheAnswer) {
+    host.SetTimeOfDay(sys_days{2030y / January / 31} + 12h);
+    GiveConsent();
+    for (const auto& [hour, shows] : {std::pair{11h, false}, {13h, true}}) {
+        host.SetTimeOfDay(sys_days{2031y / February / 28} + hour);
+        Restart();
+        Manager().Activate({});
+        EXPECT_EQ(Shows("Indicator"), shows);
+    }
+}
+
+TEST_F(ConsentManagerTest, TheAppsOwnDialogMayBeKeptToSensitiveRegions) {
+    PatchAsset("Settings/ConsentManager", R"({"shouldShowConsentDialog": false})");
+    // The form is not required in Monaco, but its privacy law counts.
+    for (const auto& [region, asks] : {std::pair{"JP", false}, {"MC", true}}) {
+        Manager().ResetConsentData();
+        IOUtility::EncryptedPrefs::Save();
+        host.info.region = region;
+        Restart();
+        Manager().Activate({});
+        Step(10);
+        EXPECT_EQ(Shows("IconDialog"), asks) << region;
+        EXPECT_EQ(Manager().IsActivated(), !asks) << region;
+    }
+}
+
+TEST_F(ConsentManagerTest, TheUserCanAnswerTheFormAfreshOnEitherPath) {
+    std::vector<bool> results;
+    const auto review = [&] {
+        Manager().UpdateConsentManagementPlatformStatus([&](bool done) { results.push_back(done); });
+    };
+    review();
+    EXPECT_THAT(results, ElementsAre(false)) << "there is no answer to review";
+    GiveConsent();
+
+    for (const bool mediationAsks : {false, true}) {
+        LetMediationAsk(mediationAsks);
+        Restart();
+        Manager().Activate({});
+        Step(20);
+        results.clear();
+
+        review();
+        host.alerts.back().press(1);
+        EXPECT_FALSE(Shows("Indicator"));
+        review();
+        host.alerts.back().press(0);
+        TapWhenShown(mediationAsks ? "ConsentFormAccept" : "ConsentFormRefuse");
+
+        EXPECT_THAT(results, ElementsAre(false, true));
+        EXPECT_FALSE(Shows("Indicator"));
+        EXPECT_EQ(Manager().GetConsentToConsentManagementPlatform(), ConsentManagementPlatformStatus::Obtained);
+        EXPECT_THAT(UserPrivacy::IsConsentedWithACString({Ads::AdNetwork::LINE}),
+                    ElementsAre(ToTernary(mediationAsks)));
+    }
+}
+
+TEST_F(ConsentManagerTest, TheAdditionalConsentTextNamesNetworksByWholeIds) {
+    using enum Ternary;
+    const auto platform = std::make_shared<FixedConsentPlatform>(host);
+    app->Provide<Platform::ConsentPlatform>(platform);
+    const struct {
+        const char* applies;
+        const char* text;
+        std::vector<Ternary> answers;
+    } cases[] = {
+        {"1", "1~3214.189.2878", {True, False, Undefined}},
+        {"1", "1~89", {False, True, Undefined}},
+        {"1", "1", {False, False, Undefined}},
+        {"1", "", {False, False, Undefined}},
+        {"0", "1~89", {Undefined, Undefined, Undefined}},
+    };
+    for (const auto& [applies, text, answers] : cases) {
+        platform->applies = applies;
+        platform->text = text;
+        EXPECT_EQ(UserPrivacy::IsConsentedWithACString(
+                      {Ads::AdNetwork::LINE, Ads::AdNetwork::Facebook, Ads::AdNetwork::Maio}),
+                  answers)
+            << text;
+    }
+}
