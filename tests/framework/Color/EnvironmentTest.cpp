@@ -25,6 +25,7 @@ TEST_F(EnvironmentTest, EveryShippedSchemeIsCompleteAndWhiteTextReadsOnIt) {
             ASSERT_TRUE(scheme.GetMaterial(id)) << id;
         }
         EXPECT_GE(ContrastWithWhite(scheme.WallBackMat()->color), 3) << Engine::EnumName(scheme.MyColorType());
+        EXPECT_GE(ContrastWithWhite(scheme.GroundMat()->color), 3) << Engine::EnumName(scheme.MyColorType());
     }
 }
 
