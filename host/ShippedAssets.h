@@ -6,6 +6,8 @@
 
 namespace Host {
 
+std::filesystem::path ExecutableDirectory();
+
 /// The file of that name in the `assets` directory beside the executable, if there is one.
 std::optional<std::filesystem::path> FindShippedAsset(std::string_view fileName);
 

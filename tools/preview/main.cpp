@@ -1,6 +1,7 @@
 #include "app/Setup.h"
 #include "engine/core/App.h"
 #include "host/TemporaryDirectory.h"
+#include "host/headless/ContactSheet.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/Photographer.h"
 #include "tools/preview/Studio.h"
@@ -12,8 +13,6 @@
 using namespace Engine;
 
 namespace {
-
-constexpr int WidestSheet = 2200; ///< Pixels.
 
 /// Adds a picture for each of the times asked for. False when the run logged errors.
 bool Shoot(const std::string& name, const Preview::Options& options, Host::Photographer& photographer,
@@ -41,22 +40,6 @@ bool Shoot(const std::string& name, const Preview::Options& options, Host::Photo
     return errors.empty();
 }
 
-/// The pictures, all of one size, in rows.
-Picture Sheet(const std::vector<Picture>& pictures) {
-    const int count = static_cast<int>(pictures.size());
-    const int width = pictures.front().Width();
-    const int height = pictures.front().Height();
-    const int columns = std::clamp(WidestSheet / width, 1, count);
-    Picture sheet(columns * width, (count + columns - 1) / columns * height, Color::White());
-    for (int index = 0; index < count; ++index) {
-        for (int row = 0; row < height; ++row) {
-            std::ranges::copy(pictures[index].Pixels().subspan(static_cast<std::size_t>(row) * width, width),
-                              &sheet.At(index % columns * width, index / columns * height + row));
-        }
-    }
-    return sheet;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -74,7 +57,7 @@ int main(int argc, char** argv) {
         for (const std::string& name : options.names.empty() ? std::vector<std::string>{""} : options.names) {
             isClean &= Shoot(name, options, photographer, pictures);
         }
-        Sheet(pictures).SavePng(options.output);
+        Host::ContactSheet(pictures).SavePng(options.output);
         return isClean ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "preview: {}\n", error.what());

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tools/playtest/command/Arguments.h"
+
+// Each prints one JSON object as its last line, and returns whether all went well. See `docs/playtest.md`.
+namespace Playtest::Commands {
+
+bool List(Arguments& arguments);
+bool Stage(Arguments& arguments);
+bool Prove(Arguments& arguments);
+bool Sheet(Arguments& arguments);
+bool PlayCampaign(Arguments& arguments);
+
+} // namespace Playtest::Commands

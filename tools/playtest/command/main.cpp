@@ -1,0 +1,49 @@
+#include "tools/playtest/command/Commands.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <map>
+
+using namespace Playtest;
+
+namespace {
+
+constexpr std::string_view Usage = R"(Plays the real game, with no window, through touches alone. See docs/playtest.md.
+
+  playtest list
+  playtest stage ID [RUN] [--shot SECONDS:FILE.png]... [--trace NAME]...
+  playtest sheet ID [RUN] [-o FILE.png] [--pictures N]
+  playtest prove ID [--seeds N]
+  playtest campaign [--levels N] [--pattern 0|1|2] [--data DIR] [--shots DIR]
+
+  RUN:  [--script FILE | --lose | --idle SECONDS] [--jitter UNITS] [--retry | --slide]
+  All but list take [--seed N] [--language CODE] [--size WxH] [--verbose].
+)";
+
+bool Run(Arguments& arguments) {
+    const std::map<std::string, bool (*)(Arguments&)> commands{
+        {"list", Commands::List},   {"stage", Commands::Stage},           {"sheet", Commands::Sheet},
+        {"prove", Commands::Prove}, {"campaign", Commands::PlayCampaign},
+    };
+    const std::string name = arguments.TakeWord("the command");
+    if (!commands.contains(name)) {
+        throw std::invalid_argument(fmt::format("there is no command \"{}\"", name));
+    }
+    return commands.at(name)(arguments);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        Arguments arguments(std::span(argv, argc).subspan(1));
+        return Run(arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::invalid_argument& error) {
+        fmt::print(stderr, "playtest: {}\n\n{}", error.what(), Usage);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        fmt::print("{{\"errors\": 1}}\n");
+    }
+    return EXIT_FAILURE;
+}
