@@ -3,6 +3,7 @@
 #include "engine/core/data/ClassRegistry.h"
 #include "game/UI/Buttons/AppealButton.h"
 #include "game/UI/Buttons/RewardButton.h"
+#include "game/UI/Caption.h"
 #include "game/UI/Clear/LevelClearPanel.h"
 #include "game/UI/Clear/LevelCompleteText.h"
 #include "game/UI/Clear/ProgressBar.h"
@@ -18,7 +19,7 @@
 #include "game/UI/Skins/RewardNewSkinSelector.h"
 
 void RegisterUIComponents(Engine::ClassRegistry& registry) {
-    registry.Add<AppealButton, FirstTapWatcher, HelpImage, LevelClearPanel, LevelCompleteText, LevelFailedPanel,
+    registry.Add<AppealButton, Caption, FirstTapWatcher, HelpImage, LevelClearPanel, LevelCompleteText, LevelFailedPanel,
                  LevelText, ProgressBar, ProgressViewer, RewardAppealButton, RewardButton, RewardNewSkinSelector,
                  SkipButton, StageIcon, StageProgressBar, TitlePanel, Tutorial, TutorialFinisher>();
 }
