@@ -16,7 +16,19 @@ constexpr float FlyingMass = 1.5f;
 } // namespace
 
 void Helmet::Describe(Engine::Fields<Helmet>& fields) {
-    fields.Add("charaJointer", &Helmet::charaJointer).Add("diffRate", &Helmet::diffRate);
+    fields.Add("charaJointer", &Helmet::charaJointer).Add("shell", &Helmet::shell).Add("diffRate", &Helmet::diffRate);
+}
+
+void Helmet::OnStart() {
+    const Engine::Ref<SceneObject> head = HeadTrans();
+    if (!shell || !head || !charaJointer) {
+        return;
+    }
+    shell->SetParent(head);
+    shell->SetLocalPose(Vec3{0}, Engine::NoRotation, Vec3{1});
+    if (const auto hat = head->FindChild("Hat")) {
+        hat->SetActive(false);
+    }
 }
 
 void Helmet::Prepare(SceneObject& character, CatchCallback onCatch, ReleaseCallback onRelease) {
@@ -78,6 +90,9 @@ void Helmet::Unfasten() {
 
     Engine::Random& random = Engine::Random::Shared();
     Engine::RigidBody& hook = HookBody();
+    if (shell) {
+        shell->SetParent(hook.Owner());
+    }
     hook.SetConstraints(Engine::Constraints::None);
     hook.SetKinematic(false);
     hook.SetUseGravity(true);

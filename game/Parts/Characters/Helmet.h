@@ -38,10 +38,14 @@ public:
     void Unfasten();
 
 private:
+    /// Puts the shell on the head, in place of any hat, so that it nods along.
+    void OnStart() override;
+
     Engine::RigidBody& HookBody() const { return *charaJointer->GetComponent<Engine::RigidBody>(); }
     PositionTracker& Tracker() const;
 
     Engine::Ref<Engine::FixedJoint> charaJointer; ///< On the hook, beside its body and its hole.
+    Engine::Ref<Engine::SceneObject> shell;       ///< What is seen of it. Its origin is the head's.
     float diffRate = 0.79f;                       ///< From the helmet's origin up to the riding hook.
 
     TrackingType currentTrackingType = TrackingType::Joint;
