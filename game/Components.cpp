@@ -5,6 +5,8 @@
 #include "game/Parts/Chains/Components.h"
 #include "game/Parts/Characters/Components.h"
 #include "game/Parts/Connectors/Components.h"
+#include "game/Parts/Enemies/Components.h"
+#include "game/Parts/Fire/Components.h"
 #include "game/Parts/Gears/Components.h"
 #include "game/Parts/Rocks/Components.h"
 #include "game/UI/Components.h"
@@ -18,4 +20,6 @@ void RegisterGameComponents(Engine::ClassRegistry& registry) {
     RegisterGearComponents(registry);
     RegisterRockComponents(registry);
     RegisterCharacterComponents(registry);
+    RegisterEnemyComponents(registry);
+    RegisterFireComponents(registry);
 }

@@ -11,11 +11,16 @@
 #include "game/Common/Player.h"
 #include "game/Common/Stages/BaseStage.h"
 #include "game/Common/Stages/BonusStage.h"
+#include "game/Common/Stages/SpyStage.h"
 #include "game/Common/ThisGameManager.h"
 #include "game/Common/ThisStageManager.h"
+#include "game/Common/Triggers/BalloonClearTrigger.h"
+#include "game/Common/Triggers/LotterySlot.h"
+#include "game/Common/Triggers/SmallPool.h"
 
 void RegisterCommonComponents(Engine::ClassRegistry& registry) {
-    registry.Add<AdditionalWall, Background, BaseStage, BonusStage, CameraSlider, ChestBoxStage, ColorPattern,
-                 LightSwitcher, MultLanguageImage, MultLanguageSprite, MultLanguageText, Player, StageEnviroment,
-                 StageSlider, ThisGameManager, ThisStageManager, ViewFitter>();
+    registry
+        .Add<AdditionalWall, Background, BalloonClearTrigger, BaseStage, BonusStage, CameraSlider, ChestBoxStage,
+             ColorPattern, LightSwitcher, LotterySlot, MultLanguageImage, MultLanguageSprite, MultLanguageText, Player,
+             SmallPool, SpyStage, StageEnviroment, StageSlider, ThisGameManager, ThisStageManager, ViewFitter>();
 }

@@ -4,6 +4,7 @@
 #include "game/Common/ThisGameManager.h"
 #include "game/Common/ThisStageManager.h"
 #include "game/Parts/Characters/PlayerCharactor.h"
+#include "game/Parts/Enemies/SpyPoint.h"
 #include "game/Parts/Gears/Rotator.h"
 #include "sdk/Common/ComponentExtensions.h"
 
@@ -15,6 +16,7 @@ constexpr float RunOnSeconds = 2;
 
 void BaseStage::Describe(Engine::Fields<BaseStage>& fields) {
     fields.Add("isEraseGround", &BaseStage::isEraseGround)
+        .Add("spyPoint", &BaseStage::spyPoint)
         .Add("scale", &BaseStage::scale)
         .Add("humanCount", &BaseStage::humanCount);
 }
@@ -54,7 +56,7 @@ bool BaseStage::CountRescue() {
 }
 
 bool BaseStage::IsWatched() {
-    return false;
+    return spyPoint && spyPoint->CanWatch();
 }
 
 void BaseStage::OnLevelClear() {

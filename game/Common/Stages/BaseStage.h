@@ -5,6 +5,7 @@
 
 class BaseGimmick;
 class HumanPoint;
+class SpyPoint;
 
 /// One puzzle, on the top object of its template. It counts who is still to be rescued, and the last rescue clears it.
 class BaseStage : public Engine::Component {
@@ -62,6 +63,7 @@ private:
     void StopRotators();
 
     bool isEraseGround = false;
+    Engine::Ref<SpyPoint> spyPoint; ///< Whose spy, if any, looks round when the last person is safe.
     StageEnviroment::Scale scale = StageEnviroment::Scale::Default;
     int earnCoinAmount = 30;
 

@@ -1,6 +1,7 @@
 #include "game/Parts/Characters/BaseCharactor.h"
 
 #include "engine/core/Log.h"
+#include "engine/physics/Colliders.h"
 #include "game/Effect/BubbleEffect.h"
 #include "game/Effect/PutEffect.h"
 #include "game/Parts/World.h"
@@ -35,4 +36,15 @@ void BaseCharactor::EmergeFromWater() {
     if (bubbleEffect) {
         bubbleEffect->Stop();
     }
+}
+
+bool BaseCharactor::Flatten() {
+    const auto box = GetComponent<Engine::BoxCollider>();
+    if (!box) {
+        return false;
+    }
+    const float height = box->Size().y / 5;
+    box->SetSize({box->Size().x, height, box->Size().z});
+    box->SetCenter({box->Center().x, height / 2, box->Center().z});
+    return true;
 }

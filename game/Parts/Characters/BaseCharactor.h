@@ -32,6 +32,9 @@ public:
 protected:
     BaseCharactor() = default;
 
+    /// Makes the box collider that of a body lying flat. False when there is none.
+    bool Flatten();
+
     Engine::Ref<Helmet> helmet;
     bool hasHelmet = false; ///< Whether the helmet is worn.
     bool isDrowning = false;

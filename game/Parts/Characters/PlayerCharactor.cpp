@@ -1,7 +1,6 @@
 #include "game/Parts/Characters/PlayerCharactor.h"
 
 #include "engine/core/math/Random.h"
-#include "engine/physics/Colliders.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
@@ -239,14 +238,6 @@ Engine::Routine PlayerCharactor::GetUp() {
     co_await Engine::Seconds{static_cast<float>(ThisGameManager::GetInstance().ClearDelayMsec()) / 1000 + 0.4f};
     if (CurrentStage()->IsPlayable()) {
         ReportRescue(CurrentStage());
-    }
-}
-
-void PlayerCharactor::OnDeath() {
-    if (const auto box = GetComponent<Engine::BoxCollider>()) {
-        const float height = box->Size().y / 5;
-        box->SetSize({box->Size().x, height, box->Size().z});
-        box->SetCenter({box->Center().x, height / 2, box->Center().z});
     }
 }
 

@@ -37,8 +37,7 @@ public:
     void Escape();
     /// The weight is off them.
     void GameClear();
-    /// Flattens the body.
-    void OnDeath();
+    void OnDeath() { Flatten(); }
 
     /// Unless forced, only while the stage is playable.
     void Knockdown(bool forced) override;

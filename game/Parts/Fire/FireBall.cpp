@@ -1,0 +1,52 @@
+#include "game/Parts/Fire/FireBall.h"
+
+#include "engine/physics/Collision.h"
+#include "game/Parts/Chains/BalloonModel.h"
+#include "game/Parts/Characters/BaseCharactor.h"
+#include "game/Parts/World.h"
+
+namespace {
+
+void Scorch(const Engine::SceneObject& touched) {
+    if (const auto character = touched.GetComponent<BaseCharactor>()) {
+        character->Burn();
+    } else if (const auto balloon = touched.GetComponent<BalloonModel>()) {
+        balloon->Break();
+    }
+}
+
+} // namespace
+
+void FireBall::OnCreate() {
+    fireEffect = GetComponentBelow<Velmora::BaseEffect>();
+}
+
+void FireBall::Burn() {
+    if (fireEffect) {
+        fireEffect->Play();
+    }
+    burning = true;
+}
+
+void FireBall::Extinguished() {
+    if (fireEffect) {
+        fireEffect->Stop();
+    }
+    burning = false;
+    Owner().SetLayer(Engine::Layer::Named(Layers::Gimmick));
+    GetComponent<Engine::RigidBody>()->SetConstraints(Engine::Constraints::None);
+}
+
+void FireBall::OnCollisionEnter(const Engine::Collision& collision) {
+    Scorch(collision.collider.Owner());
+}
+
+void FireBall::OnTriggerEnter(Engine::Collider& other) {
+    Scorch(other.Owner());
+}
+
+void FireBall::OnParticleHit(Engine::SceneObject& /*source*/) {
+    if (burning) {
+        Extinguished();
+    }
+}
