@@ -2,13 +2,16 @@
 
 #include "game/Common/Components.h"
 #include "game/Effect/Components.h"
+#include "game/Parts/Animals/Components.h"
 #include "game/Parts/Chains/Components.h"
 #include "game/Parts/Characters/Components.h"
 #include "game/Parts/Connectors/Components.h"
 #include "game/Parts/Enemies/Components.h"
 #include "game/Parts/Fire/Components.h"
 #include "game/Parts/Gears/Components.h"
+#include "game/Parts/Machines/Components.h"
 #include "game/Parts/Rocks/Components.h"
+#include "game/Parts/Water/Components.h"
 #include "game/UI/Components.h"
 
 void RegisterGameComponents(Engine::ClassRegistry& registry) {
@@ -19,6 +22,9 @@ void RegisterGameComponents(Engine::ClassRegistry& registry) {
     RegisterChainComponents(registry);
     RegisterGearComponents(registry);
     RegisterRockComponents(registry);
+    RegisterMachineComponents(registry);
+    RegisterWaterComponents(registry);
+    RegisterAnimalComponents(registry);
     RegisterCharacterComponents(registry);
     RegisterEnemyComponents(registry);
     RegisterFireComponents(registry);
