@@ -73,6 +73,8 @@ Options Options::Parse(std::span<char* const> arguments) {
             options.times = Numbers(value(), 0);
         } else if (argument == "--play") {
             options.states = Split(value());
+        } else if (argument == "--cutout") {
+            options.cutsOut = true;
         } else if (argument == "--game") {
             options.startsGame = true;
         } else if (argument == "--fast") {

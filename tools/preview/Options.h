@@ -21,6 +21,7 @@ Draws templates, stages, scenes (scenes/...) and meshes (meshes/...) into one PN
   --stand DEGREES   stand a character (Y up, facing +Z) before the camera, turned by so much
   --run SECONDS,... take a picture at each of these times (0)
   --play STATE,...  start each state on the subject's animators that have it
+  --cutout          leave out the wall, so that the background is transparent
   --game            start the whole game first; NAME may then be left out
   --fast            smooth edges as on a machine with no graphics card
 )";
@@ -38,6 +39,7 @@ struct Options {
     std::optional<Engine::Quat> rotation;
     std::vector<float> times{0};
     std::vector<std::string> states;
+    bool cutsOut = false;
     bool startsGame = false;
     Engine::Antialiasing antialiasing = Engine::Antialiasing::Multisample;
 };

@@ -44,12 +44,14 @@ Extent BoundsOfMeshes() {
     return bounds.IsEmpty() ? Extent{Vec3(-0.5f), Vec3(0.5f)} : bounds;
 }
 
-void AddCameraAndWall(float wallHeight) {
+void AddCamera() {
     SceneObject& camera = Scene::Instance().Create("PreviewCamera");
     camera.SetTag(Camera::MainTag);
     camera.SetPose(Axis::Y * CameraHeight, LookRotation(-Axis::Y, Axis::Z));
     camera.AddComponent<Camera>()->SetBackground(WallColor);
+}
 
+void AddWall(float wallHeight) {
     SceneObject& wall = Scene::Instance().Create("PreviewWall");
     wall.SetPosition(Axis::Y * wallHeight);
     const Ref<MeshRenderer> renderer = wall.AddComponent<MeshRenderer>();
@@ -95,7 +97,10 @@ void SetUpStudio(const std::string& name, const Options& options) {
 
     const Extent bounds = BoundsOfMeshes();
     if (!Camera::Main()) {
-        AddCameraAndWall(bounds.min.y - WallGap);
+        AddCamera();
+        if (!options.cutsOut) {
+            AddWall(bounds.min.y - WallGap);
+        }
     }
     Aim(*Camera::Main(), bounds, options);
 }

@@ -1,5 +1,6 @@
 #include "app/Setup.h"
 #include "engine/core/App.h"
+#include "engine/render/Camera.h"
 #include "host/TemporaryDirectory.h"
 #include "host/headless/ContactSheet.h"
 #include "host/headless/HeadlessHost.h"
@@ -13,6 +14,21 @@
 using namespace Engine;
 
 namespace {
+
+/// What differs between a picture on black and one on white is the background showing through.
+Picture TakeCutout(Host::Photographer& photographer) {
+    Camera::Main()->SetBackground(Color::White());
+    const Picture onWhite = photographer.Take();
+    Camera::Main()->SetBackground(Color::Black());
+    Picture cutout = photographer.Take();
+    for (std::size_t index = 0; index < cutout.Pixels().size(); ++index) {
+        Pixel& pixel = cutout.Pixels()[index];
+        const Color dimmed = pixel.ToColor();
+        const float alpha = 1 - (onWhite.Pixels()[index].ToColor().g - dimmed.g);
+        pixel = alpha > 0 ? Pixel::From({dimmed.r / alpha, dimmed.g / alpha, dimmed.b / alpha, alpha}) : Pixel{};
+    }
+    return cutout;
+}
 
 /// Adds a picture for each of the times asked for. False when the run logged errors.
 bool Shoot(const std::string& name, const Preview::Options& options, Host::Photographer& photographer,
@@ -29,7 +45,7 @@ bool Shoot(const std::string& name, const Preview::Options& options, Host::Photo
         for (; frames == 0 || frames * Host::HeadlessHost::FrameSeconds < time; ++frames) {
             host.Step();
         }
-        pictures.push_back(photographer.Take());
+        pictures.push_back(options.cutsOut ? TakeCutout(photographer) : photographer.Take());
     }
 
     std::vector<std::string> errors = host.TakeLog(Platform::LogLevel::Error);

@@ -1,8 +1,17 @@
 #include "game/Parts/Characters/SpeechBalloon.h"
 
 #include "game/Common/Language/LanguageTranslater.h"
+#include "game/Common/Stages/BaseStage.h"
 #include "game/Parts/Characters/CharactorModel.h"
 #include "game/Parts/Characters/PlayerCharactor.h"
+
+namespace {
+
+// How far from the middle of the stage the balloon's centre may be, for all of it to show on a narrow screen.
+constexpr float DefaultReach = 1.9f;
+constexpr float LargeReach = 2.55f;
+
+} // namespace
 
 void SpeechBalloon::Describe(Engine::Fields<SpeechBalloon>& fields) {
     fields.Add("outline", &SpeechBalloon::outline)
@@ -16,8 +25,16 @@ void SpeechBalloon::OnCreate() {
 
 void SpeechBalloon::OnLateUpdate() {
     const auto person = GetComponentAbove<PlayerCharactor>();
-    if (person && person->MyModel()) {
-        const Engine::Vec3 side{outline->FlipX() ? -1 : 1, 1, 1};
-        Owner().SetPosition(person->MyModel()->HeadTrans()->Position() + offset * side);
+    if (!person || !person->MyModel()) {
+        return;
     }
+    const Engine::Vec3 head = person->MyModel()->HeadTrans()->Position();
+    if (const auto stage = GetComponentAbove<BaseStage>()) {
+        const float reach = stage->MyScale() == StageEnviroment::Scale::Large ? LargeReach : DefaultReach;
+        const float fromMiddle = head.x - stage->Owner().Position().x;
+        if (std::abs(fromMiddle) + offset.x > reach) {
+            outline->SetFlipX(fromMiddle > 0);
+        }
+    }
+    Owner().SetPosition(head + offset * Engine::Vec3{outline->FlipX() ? -1 : 1, 1, 1});
 }

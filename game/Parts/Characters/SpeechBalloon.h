@@ -3,7 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/text/TextMesh.h"
 
-/// The cry for help, which stays beside the head of the person above it in the tree.
+/// The cry for help, which stays beside the head of the person who carries it, on a side where it fits the screen.
 class SpeechBalloon : public Engine::Component {
 public:
     static void Describe(Engine::Fields<SpeechBalloon>& fields);
