@@ -13,10 +13,12 @@
 #include "game/Parts/Rocks/Components.h"
 #include "game/Parts/Water/Components.h"
 #include "game/UI/Components.h"
+#include "game/UI/Skins/Components.h"
 
 void RegisterGameComponents(Engine::ClassRegistry& registry) {
     RegisterCommonComponents(registry);
     RegisterUIComponents(registry);
+    RegisterSkinComponents(registry);
     RegisterEffectComponents(registry);
     RegisterConnectorComponents(registry);
     RegisterChainComponents(registry);

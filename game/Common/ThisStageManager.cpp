@@ -138,7 +138,8 @@ void ThisStageManager::NextStageOfGroup() {
         skipButton->ResetCountdown();
     };
     const auto onFinish = [this] {
-        if (currentStage) {
+        // The skin viewer can be opened while the camera is on its way; closing it starts the stage afresh.
+        if (!Velmora::PanelSwitcher::Instance().GetPanel(PanelType::SkinViewer)->IsActive()) {
             currentStage->StartStage();
             firstTapWatcher->Activate();
         }

@@ -1,6 +1,5 @@
 #include "sdk/Common/RuntimeInitializer.h"
 
-#include "engine/core/Guard.h"
 #include "sdk/Ads/AdManager.h"
 #include "sdk/Analytics/AdjustEventManager.h"
 #include "sdk/Analytics/AnalyticsManager.h"
@@ -63,15 +62,13 @@ void InitializeBeforeSceneLoad() {
         PlatformUtility::ActivateNativeDebugger();
     }
 
-    // The first step and the last write the user data. A full disk must not keep the game from starting.
-    Engine::Guarded(nullptr, [] { User::UserDataManager::Instance().Init(); });
+    User::UserDataManager::Instance().Init();
     Analytics::AdjustEventManager::Instance().Init();
     Consent::ConsentManager::Instance().Activate(OnConsentSettled);
     InitIfShipped<Notification::NotificationManager>();
     InitIfShipped<Notification::ReengagementNotificationManager>();
     InitIfShipped<CrossPromotion::CrossPromotionAdManager>();
-    Engine::Guarded(nullptr,
-                    [] { Engine::AppLocal<StartUp>().isNewLogin = User::UserDataManager::Instance().Login(); });
+    Engine::AppLocal<StartUp>().isNewLogin = User::UserDataManager::Instance().Login();
 }
 
 bool IsNewLogin() {

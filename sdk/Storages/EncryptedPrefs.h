@@ -15,7 +15,7 @@ namespace Zandrix::IOUtility::EncryptedPrefs {
 inline constexpr std::string_view TrueString = "1";
 inline constexpr std::string_view FalseString = "0";
 
-/// Writes both copies, whole. Throws `Engine::FileError` when the store cannot be written.
+/// Writes both copies, whole. A copy that cannot be written is logged, and waits for the next save.
 void Save();
 
 // These change the entry in memory.

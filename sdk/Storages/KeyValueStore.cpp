@@ -1,6 +1,8 @@
 #include "sdk/Storages/KeyValueStore.h"
 
 #include "engine/core/App.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
 
 #include <utility>
 
@@ -83,8 +85,12 @@ void KeyValueStore::Save() {
     for (const std::string& key : keys) {
         stored.values.push_back(keyValues.at(key));
     }
-    storage.Save(name, stored);
-    isDirty = false;
+    try {
+        storage.Save(name, stored);
+        isDirty = false;
+    } catch (const Engine::FileError& error) {
+        Engine::Log::Error("{}", error.what());
+    }
 }
 
 void KeyValueStore::SetMultiKeysScope(const std::function<void()>& scope) {

@@ -83,7 +83,8 @@ public:
     /// Deletes the file too.
     void RemoveAll();
 
-    /// Does nothing unless something has changed. Throws `Engine::FileError`.
+    /// Does nothing unless something has changed. A file that cannot be written is logged, and the changes wait for
+    /// the next save: a full disk must not stop the game.
     void Save();
     /// Runs a group of changes, and saves once.
     void SetMultiKeysScope(const std::function<void()>& scope);

@@ -1,5 +1,6 @@
 #include "game/Parts/Characters/CharactorModel.h"
 
+#include "engine/core/math/Random.h"
 #include "game/Effect/PutEffect.h"
 
 void CharactorModel::Describe(Engine::Fields<CharactorModel>& fields) {
@@ -11,6 +12,11 @@ void CharactorModel::Describe(Engine::Fields<CharactorModel>& fields) {
 
 void CharactorModel::PlayDance(int id) {
     bodyAnimator->CrossFade(id == 0 ? "dance" : id == 1 ? "dance 2" : "dance 3", QuickFade);
+}
+
+int CharactorModel::RandomDance() {
+    constexpr int DanceCount = 3;
+    return Engine::Random::Shared().Range(0, DanceCount);
 }
 
 void CharactorModel::BeSmileFace(float duration) {

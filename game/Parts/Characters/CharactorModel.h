@@ -6,8 +6,6 @@
 /// A character's figure, and everything that it can act. A `duration` is that of the fade into the state.
 class CharactorModel : public Engine::Component {
 public:
-    static constexpr int DanceCount = 3;
-
     static void Describe(Engine::Fields<CharactorModel>& fields);
 
     Engine::Ref<Engine::SceneObject> HeadTrans() const { return headTrans; }
@@ -27,6 +25,9 @@ public:
     void Knockdown(float duration) { bodyAnimator->CrossFade("down", duration); }
     void BeFunny(float duration) { bodyAnimator->CrossFade("funny", duration); }
     void PlayDance(int id);
+    /// One of the dances, at random.
+    void PlayDance() { PlayDance(RandomDance()); }
+    static int RandomDance();
 
     void BeSmileFace(float duration);
     void BePainFullFace(float duration) { faceAnimator->CrossFade("emo_painfull", duration); }

@@ -1,6 +1,5 @@
 #include "game/Parts/Characters/PlayerCharactor.h"
 
-#include "engine/core/math/Random.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
@@ -182,7 +181,7 @@ void PlayerCharactor::Rejoice() {
 }
 
 void PlayerCharactor::PlayDance() {
-    PlayDance(Engine::Random::Shared().Range(0, CharactorModel::DanceCount));
+    PlayDance(CharactorModel::RandomDance());
 }
 
 void PlayerCharactor::PlayDance(int id) {

@@ -144,7 +144,8 @@ TEST_F(StorageTest, SavedValuesOutliveACrashAndAFailedSaveKeepsTheOldFile) {
     // A directory stands where the temporary file must go.
     std::filesystem::create_directory(FileOf(".PlayerPrefsKVS.new"));
     SetEncryptedBool("flag", false);
-    EXPECT_THROW(Mirror().Save(), Engine::FileError);
+    Mirror().Save();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("PlayerPrefsKVS")));
     Kill();
 
     Boot();
