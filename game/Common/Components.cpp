@@ -9,6 +9,7 @@
 #include "game/Common/Environment/ViewFitter.h"
 #include "game/Common/Language/MultLanguage.h"
 #include "game/Common/Player.h"
+#include "game/Common/Stages/AutoWindStage.h"
 #include "game/Common/Stages/BaseStage.h"
 #include "game/Common/Stages/BonusStage.h"
 #include "game/Common/Stages/SpyStage.h"
@@ -20,7 +21,7 @@
 
 void RegisterCommonComponents(Engine::ClassRegistry& registry) {
     registry
-        .Add<AdditionalWall, Background, BalloonClearTrigger, BaseStage, BonusStage, CameraSlider, ChestBoxStage,
+        .Add<AdditionalWall, AutoWindStage, Background, BalloonClearTrigger, BaseStage, BonusStage, CameraSlider, ChestBoxStage,
              ColorPattern, LightSwitcher, LotterySlot, MultLanguageImage, MultLanguageSprite, MultLanguageText, Player,
              SmallPool, SpyStage, StageEnviroment, StageSlider, ThisGameManager, ThisStageManager, ViewFitter>();
 }
