@@ -9,8 +9,10 @@
 #include "game/Parts/Enemies/Components.h"
 #include "game/Parts/Fire/Components.h"
 #include "game/Parts/Gears/Components.h"
+#include "game/Parts/Launchers/Components.h"
 #include "game/Parts/Machines/Components.h"
 #include "game/Parts/Rocks/Components.h"
+#include "game/Parts/Treasure/Components.h"
 #include "game/Parts/Water/Components.h"
 #include "game/UI/Components.h"
 #include "game/UI/Skins/Components.h"
@@ -30,4 +32,6 @@ void RegisterGameComponents(Engine::ClassRegistry& registry) {
     RegisterCharacterComponents(registry);
     RegisterEnemyComponents(registry);
     RegisterFireComponents(registry);
+    RegisterTreasureComponents(registry);
+    RegisterLauncherComponents(registry);
 }

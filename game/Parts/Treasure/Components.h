@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Engine {
+class ClassRegistry;
+} // namespace Engine
+
+void RegisterTreasureComponents(Engine::ClassRegistry& registry);
