@@ -10,6 +10,9 @@
 /// start-up runs only when a test asks, so that the test can arrange the services first.
 class SdkTest : public AppTest {
 protected:
+    /// Leaves consent to the mediation service, so that no dialog comes between a test and what it is about.
+    SdkTest() { PatchAsset("Settings/AdManager", R"({"UsesApplovinConsentFlow": true})"); }
+
     /// A fixture that overrides this calls it first.
     void Prepare() override;
 

@@ -48,6 +48,7 @@ protected:
         fs::copy_file(built / "hoist-away", home / "hoist-away");
         fs::copy(fs::canonical(built / "assets"), home / "assets", fs::copy_options::recursive);
         Engine::Files::Write(home / "assets/scenes/Main.json", ButtonScene);
+        Engine::Files::Write(home / "assets/Settings/ConsentManager.json", R"({"shouldShowConsentDialog": false})");
     }
 
     void StartDisplay() {

@@ -4,6 +4,7 @@
 #include "game/Common/ThisStageManager.h"
 #include "host/headless/ContactSheet.h"
 #include "tools/playtest/Campaign.h"
+#include "tools/playtest/Monkey.h"
 #include "tools/playtest/StageRun.h"
 
 #include <fmt/core.h>
@@ -175,6 +176,21 @@ bool PlayCampaign(Arguments& arguments) {
     const bool isThrough = campaign.Play(levels);
     fmt::print("{}\n", campaign.ToJson());
     return isThrough && campaign.Errors() == 0;
+}
+
+bool PlayMonkey(Arguments& arguments) {
+    constexpr int PatternCount = 3;
+    Setup setup = TakeSetup(arguments);
+    setup.pattern = arguments.Take<int>("--pattern").value_or(static_cast<int>(setup.seed % PatternCount));
+    setup.data = arguments.TakeText("--data").value_or("");
+    const auto level = arguments.Take<int>("--level");
+    const double minutes = arguments.Take<double>("--minutes").value_or(1);
+    arguments.Finish();
+
+    Monkey monkey(setup, level);
+    monkey.Play(minutes);
+    fmt::print("{}\n", monkey.ToJson());
+    return monkey.FoundNothing();
 }
 
 } // namespace Playtest::Commands

@@ -10,5 +10,6 @@ bool Stage(Arguments& arguments);
 bool Prove(Arguments& arguments);
 bool Sheet(Arguments& arguments);
 bool PlayCampaign(Arguments& arguments);
+bool PlayMonkey(Arguments& arguments);
 
 } // namespace Playtest::Commands

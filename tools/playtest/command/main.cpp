@@ -16,6 +16,7 @@ constexpr std::string_view Usage = R"(Plays the real game, with no window, throu
   playtest sheet ID [RUN] [-o FILE.png] [--pictures N]
   playtest prove ID [--seeds N]
   playtest campaign [--levels N] [--pattern 0|1|2] [--data DIR] [--shots DIR]
+  playtest monkey --minutes N [--level N] [--pattern 0|1|2] [--data DIR]
 
   RUN:  [--script FILE | --lose | --idle SECONDS] [--jitter UNITS] [--retry | --slide]
   All but list take [--seed N] [--language CODE] [--size WxH] [--verbose].
@@ -24,7 +25,7 @@ constexpr std::string_view Usage = R"(Plays the real game, with no window, throu
 bool Run(Arguments& arguments) {
     const std::map<std::string, bool (*)(Arguments&)> commands{
         {"list", Commands::List},   {"stage", Commands::Stage},           {"sheet", Commands::Sheet},
-        {"prove", Commands::Prove}, {"campaign", Commands::PlayCampaign},
+        {"prove", Commands::Prove}, {"campaign", Commands::PlayCampaign}, {"monkey", Commands::PlayMonkey},
     };
     const std::string name = arguments.TakeWord("the command");
     if (!commands.contains(name)) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "tools/playtest/Session.h"
+
+namespace Playtest {
+
+/// Watches a session for what must never happen, whatever the player does. Each violation is printed.
+class Auditor {
+public:
+    explicit Auditor(Session& session) : session(session) {}
+
+    /// To be called after every frame.
+    void Check();
+    void Report(std::string_view violation);
+    int Violations() const { return violations; }
+
+private:
+    void CheckPoses();
+    void CheckWallet();
+
+    Session& session;
+    int violations = 0;
+    int level = 0;
+    std::optional<std::int64_t> wallet;
+    /// What the level-clear screen that shows has still to pay.
+    std::optional<int> owed;
+    bool wasClearShown = false;
+};
+
+} // namespace Playtest
