@@ -10,8 +10,9 @@
 #include "game/Parts/Machines/MiniBombMaker.h"
 #include "game/Parts/Machines/Sprinkler.h"
 #include "game/Parts/Machines/WindEffect.h"
+#include "game/Parts/Machines/Windmill.h"
 #include "game/Parts/Machines/WorkingObserver.h"
 
 void RegisterMachineComponents(Engine::ClassRegistry& registry) {
-    registry.Add<BallMaker, ColorBall, Conveyor, ConveyorTread, Fan, FireBallMaker, GearCup, MiniBombMaker, ObjectMaker, PowerLamp, Sprinkler, WindEffect, WorkingObserver>();
+    registry.Add<BallMaker, ColorBall, Conveyor, ConveyorTread, Fan, FireBallMaker, GearCup, MiniBombMaker, ObjectMaker, PowerLamp, Sprinkler, WindEffect, Windmill, WorkingObserver>();
 }

@@ -6,6 +6,13 @@
 
 using Engine::RigidBody;
 
+namespace {
+
+/// A belt that runs down stops at this speed. It would never quite reach 0, and go on nudging whatever rests on it.
+constexpr float CrawlSpeed = 0.1f;
+
+} // namespace
+
 void Conveyor::Describe(Engine::Fields<Conveyor>& fields) {
     fields.Include<PoweredMachine>()
         .Add("IsOn", &Conveyor::isOn)
@@ -44,10 +51,13 @@ void Conveyor::OnFixedUpdate() {
         return;
     }
     currentSpeed = Engine::Lerp(currentSpeed, idealSpeed, Engine::Time::FixedDelta);
+    if (idealSpeed == 0 && currentSpeed < CrawlSpeed) {
+        currentSpeed = 0;
+    }
     // A ball that goes back to its pool leaves without an exit.
     std::erase_if(rigidbodies, [](const auto& body) { return !body || !body->Owner().IsActive(); });
     for (const auto& body : rigidbodies) {
-        if (glm::dot(body->Velocity(), driveDirection) < std::abs(currentSpeed)) {
+        if (currentSpeed != 0 && glm::dot(body->Velocity(), driveDirection) < std::abs(currentSpeed)) {
             body->AddForce(driveDirection * forcePower, Engine::ForceMode::Acceleration);
         }
     }

@@ -1,15 +1,25 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
+#include "engine/core/math/Color.h"
 #include "game/Parts/Machines/Conveyor.h"
 
 // What shows the player that a machine is running.
 
-/// Plays the states "On" and "Off" of the animator on its own object.
+/// Tints the renderer on its own object: a lamp, or the cable from a sensor to its machine.
 class PowerLamp : public PoweredMachine {
 public:
-    void EnableCallback() override { GetComponent<Engine::Animator>()->Play("On"); }
-    void DisableCallback() override { GetComponent<Engine::Animator>()->Play("Off"); }
+    static void Describe(Engine::Fields<PowerLamp>& fields);
+
+    void EnableCallback() override { Show(onColor); }
+    void DisableCallback() override { Show(offColor); }
+
+private:
+    void OnCreate() override { Show(offColor); }
+    void Show(Engine::Color color);
+
+    Engine::Color onColor;
+    Engine::Color offColor;
 };
 
 /// Keeps a belt's slats in step with its conveyor, by the animator on its own object. The states "Right" and "Left"
