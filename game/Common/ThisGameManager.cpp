@@ -67,6 +67,10 @@ void ThisGameManager::GameOver() {
 }
 
 void ThisGameManager::Retry() {
+    // The play screen stays up for a moment after a win, by which time the game has moved on to the next stage.
+    if (const auto stage = CurrentStage(); stage && stage->IsLevelClear() && panelSwitcher->GetPanel(PanelType::Game)->IsActive()) {
+        return;
+    }
     player->Refresh();
     ThisStageManager::GetInstance().Retry();
     panelSwitcher->SwitchEvent(PanelType::Game);

@@ -44,6 +44,9 @@ Session::Session(const Setup& setup)
     } else if (setup.pattern) {
         Serve("remote-config.json", RemoteValuesWith(*setup.pattern));
     }
+    for (const auto& [fileName, text] : setup.assets) {
+        Serve(fileName, text);
+    }
     Launch();
 }
 
@@ -146,6 +149,10 @@ bool Session::Dismiss() {
         press(0);
         return true;
     }
+    // A video that is closed before its end does not pay.
+    if (Scene::Instance().Find("Countdown")) {
+        return false;
+    }
     // The rating prompt is put off by a tap beside it.
     return TapOn("CloseAd") || TapOn("Accept") || TapOn("ConsentFormAccept") ||
            (CanTap("Star4") && TapOn("Background"));
@@ -178,6 +185,12 @@ int Session::Errors() {
         }
     }
     return errorCount;
+}
+
+std::set<std::string> Session::TakeErrors() {
+    Errors();
+    errorCount = 0;
+    return std::exchange(printedErrors, {});
 }
 
 } // namespace Playtest

@@ -7,6 +7,7 @@
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/Photographer.h"
 
+#include <map>
 #include <set>
 
 namespace Playtest {
@@ -19,6 +20,7 @@ struct Setup {
     std::optional<int> pattern; ///< The "grouping_stage_pattern" that remote configuration is to serve.
     /// When given, all that the level tables hold: one stage in single play, or more as one group.
     std::vector<std::string> stages;
+    std::map<std::string, std::string> assets; ///< Texts by file name, which take the place of all others.
     bool verbose = false; ///< Prints warnings and notes as well as errors.
 };
 
@@ -56,6 +58,8 @@ public:
 
     /// Logged errors and exceptions so far. Each different one is also printed.
     int Errors();
+    /// The different ones, which then no longer count.
+    std::set<std::string> TakeErrors();
 
     /// Called after every frame.
     std::function<void()> afterFrame;

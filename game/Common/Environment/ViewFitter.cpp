@@ -8,20 +8,28 @@ namespace {
 
 constexpr float RoomView = 58;
 
-/// By the heights of known phones; the large tablet is as high, but wide.
+/// Height over width, beyond which the plain view is narrower than a stage.
+constexpr float TallShape = 2.1f;
+
+/// By the heights of known phones (the large tablet is as high, but wide), or for a window by its shape.
 bool IsTall(const Platform::Screen& screen) {
     const bool isLargeTablet = screen.width == 2048 && screen.height == 2732;
-    return !isLargeTablet && (screen.height == 1792 || screen.height > 2208);
+    const bool isTallPhone = !isLargeTablet && (screen.height == 1792 || screen.height > 2208);
+    return isTallPhone || static_cast<float>(screen.height) > TallShape * static_cast<float>(screen.width);
 }
 
 } // namespace
 
 void ViewFitter::OnCreate() {
-    Engine::Camera& camera = *GetComponent<Engine::Camera>();
-    orgView = camera.FieldOfView();
-    if (IsTall(Engine::CurrentDevice().CurrentScreen())) {
-        orgView += static_cast<float>(addFieldOfView);
-        camera.SetFieldOfView(orgView);
+    orgView = GetComponent<Engine::Camera>()->FieldOfView();
+    Fit();
+}
+
+void ViewFitter::Fit() {
+    if (IsTall(Engine::CurrentDevice().CurrentScreen()) != isWidened) {
+        isWidened = !isWidened;
+        orgView += static_cast<float>(isWidened ? addFieldOfView : -addFieldOfView);
+        GetComponent<Engine::Camera>()->SetFieldOfView(orgView);
     }
 }
 

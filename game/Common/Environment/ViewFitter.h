@@ -17,7 +17,11 @@ public:
 
 private:
     void OnCreate() override;
+    /// A window may change its shape at any time.
+    void OnUpdate() override { Fit(); }
+    void Fit();
 
     int addFieldOfView = 4; ///< Degrees.
     float orgView = 0;
+    bool isWidened = false;
 };

@@ -1,0 +1,50 @@
+#include "game/Common/Player.h"
+
+#include "game/Common/ThisGameManager.h"
+#include "game/Common/ThisStageManager.h"
+#include "tests/support/GameTest.h"
+
+using namespace Engine;
+
+namespace {
+
+class PlayerTest : public GameTest {
+protected:
+    void SetUp() override {
+        PlayStage(R"({"BaseStage": {}, "children": {
+            "Knob": {"tag": "PlayableObj", "SphereCollider": {"radius": 0.25},
+                     "RigidBody": {"useGravity": false, "constraints": "Planar"}},
+            "Goal": {"position": [2, 0, 2], "SphereCollider": {"isTrigger": true}, "TutorialFinisher": {},
+                     "Tutorial": {"fromPoint": "Knob", "toPoint": "."}}}})");
+    }
+};
+
+TEST_F(PlayerTest, OnlyADragThatBeginsOnAPartMovesItAndTellsTheStage) {
+    std::string heard;
+    CurrentStage()->onHangAction.Subscribe([&heard] { heard += "hang "; });
+    CurrentStage()->onReleaseAction.Subscribe([&heard] { heard += "release"; });
+    Play(R"([{"drag": [-1, 0], "to": [1, 0]}])");
+    EXPECT_THAT(Find("Knob").Position(), IsNear({0, 0, 0}));
+    EXPECT_EQ(heard, "");
+
+    Play(R"([{"drag": "Knob", "to": [-1, 2], "hold": 1}, {"wait": 1}])");
+    EXPECT_THAT(Find("Knob").Position(), IsNear({-1, 0, 2}, 0.15f));
+    EXPECT_EQ(heard, "hang release");
+    EXPECT_FALSE(ThisGameManager::GetInstance().MyPlayer().HangingObj());
+}
+
+TEST_F(PlayerTest, TheBoxKeepsAPartOnTheStage) {
+    Play(R"([{"drag": "Knob", "to": [-4, 5.2], "hold": 1}])");
+    EXPECT_THAT(Find("Knob").Position(), IsNear({-2.5f, 0, 4.35f}, 0.05f));
+    Play(R"([{"drag": "Knob", "to": [4, -5], "hold": 1}])");
+    EXPECT_THAT(Find("Knob").Position(), IsNear({2.5f, 0, -2.75f}, 0.05f));
+}
+
+TEST_F(PlayerTest, TheTutorialHandShowsUntilThePartIsWhereItPoints) {
+    RunFor(3);
+    EXPECT_TRUE(Scene::Instance().Find("TutorialHand"));
+    Play(R"([{"drag": "Knob", "to": "Goal"}, {"wait": 3}])");
+    EXPECT_FALSE(Scene::Instance().Find("TutorialHand"));
+}
+
+} // namespace
