@@ -14,6 +14,7 @@
 #include "game/Parts/Rocks/Components.h"
 #include "game/Parts/Treasure/Components.h"
 #include "game/Parts/Water/Components.h"
+#include "game/Parts/Scenery/Components.h"
 #include "game/UI/Components.h"
 #include "game/UI/Skins/Components.h"
 
@@ -25,6 +26,7 @@ void RegisterGameComponents(Engine::ClassRegistry& registry) {
     RegisterConnectorComponents(registry);
     RegisterChainComponents(registry);
     RegisterGearComponents(registry);
+    RegisterSceneryComponents(registry);
     RegisterRockComponents(registry);
     RegisterMachineComponents(registry);
     RegisterWaterComponents(registry);

@@ -33,6 +33,8 @@ inline constexpr Engine::Vec3 TowardCamera = Engine::Axis::Y;
 
 /// The height of the floor's top.
 inline constexpr float FloorTop = -3;
+/// The Y of the back wall.
+inline constexpr float BackWall = -0.6f;
 /// Further than anything in a stage is from anything else.
 inline constexpr float CastRange = 100;
 

@@ -1,9 +1,44 @@
 #include "game/Parts/Chains/Chain.h"
 
+#include "engine/physics/Colliders.h"
 #include "engine/physics/Joints.h"
+#include "game/Parts/World.h"
+
+#include <numbers>
 
 using Engine::ConfigurableJoint;
 using Engine::Vec3;
+
+namespace {
+
+constexpr float LinkRadius = 0.075f;
+
+/// The points at which a rope from `start` to `end` passes the middle object: its place, or when it is a wheel, an arc
+/// round the side that is turned away from both ends.
+std::vector<Vec3> BendAround(const Engine::SceneObject& middle, Vec3 start, Vec3 end) {
+    const Vec3 center = middle.Position();
+    const auto wheel = middle.GetComponent<Engine::CylinderCollider>();
+    if (!wheel) {
+        return {center};
+    }
+    const float radius = wheel->Radius() + LinkRadius;
+    const Vec3 toStart = World::Flat(start - center);
+    const Vec3 toEnd = World::Flat(end - center);
+    // Angles count from `toStart`, in the direction in which the rope goes round.
+    const Vec3 axis = glm::cross(toStart, toEnd).y > 0 ? -World::TowardCamera : World::TowardCamera;
+    const auto tangentAngle = [radius](Vec3 to) { return std::acos(std::min(radius / glm::length(to), 1.f)); };
+    const float between = std::acos(std::clamp(glm::dot(glm::normalize(toStart), glm::normalize(toEnd)), -1.f, 1.f));
+    const float first = tangentAngle(toStart);
+    const float last = 2 * std::numbers::pi_v<float> - between - tangentAngle(toEnd);
+
+    std::vector<Vec3> arc;
+    for (float angle = first; arc.empty() || angle <= last; angle += Chain::Interval / radius) {
+        arc.push_back(center + Engine::AngleAxis(glm::degrees(angle), axis) * glm::normalize(toStart) * radius);
+    }
+    return arc;
+}
+
+} // namespace
 
 void Chain::Describe(Engine::Fields<Chain>& fields) {
     fields.Add("chainChildTemplate", &Chain::chainChildTemplate)
@@ -24,20 +59,26 @@ void Chain::OnCreate() {
 
 void Chain::MakeChain() {
     const Vec3 start = head->Owner().Position();
-    const Vec3 middle = middlePoint->Position();
     const Vec3 end = tail->Owner().Position();
-    tail->Owner().LookAt(middle);
+    const std::vector<Vec3> bend = BendAround(*middlePoint, start, end);
+    head->Owner().LookAt(bend.front());
+    tail->Owner().LookAt(bend.back());
 
-    const float firstLeg = glm::distance(start, middle);
+    const float firstLeg = glm::distance(start, bend.front());
     for (float along = head->DistanceFromCenter(); along < firstLeg; along += Interval) {
-        PutLink(Engine::Lerp(start, middle, along / firstLeg));
+        PutLink(Engine::Lerp(start, bend.front(), along / firstLeg));
+    }
+    if (bend.size() > 1) {
+        for (const Vec3& point : bend) {
+            PutLink(point);
+        }
     }
 
     constexpr float SecondLegStart = 0.1f;
     constexpr float Overrun = 0.05f;
-    const float secondLeg = glm::distance(middle, end);
+    const float secondLeg = glm::distance(bend.back(), end);
     for (float along = SecondLegStart; along < secondLeg - (tail->DistanceFromCenter() - Overrun); along += Interval) {
-        PutLink(Engine::Lerp(middle, end, along / secondLeg));
+        PutLink(Engine::Lerp(bend.back(), end, along / secondLeg));
     }
     LastJoint()->SetConnectedBody(tail->MyRb());
 }

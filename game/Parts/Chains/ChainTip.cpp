@@ -11,6 +11,10 @@ void ChainTip::Describe(Engine::Fields<ChainTip>& fields) {
         .Add("tipType", &ChainTip::tipType);
 }
 
+Engine::Vec3 ChainTip::Eye() const {
+    return Owner().Position() + Owner().Forward() * distanceFromCenter;
+}
+
 void ChainTip::OnCollisionEnter(const Engine::Collision& collision) {
     const auto hand = collision.Other().GetComponent<ArmHandOfChainTip>();
     if (tipType == TipType::Circle && hand && !hand->IsConnected() && IsCarried()) {

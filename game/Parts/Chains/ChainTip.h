@@ -14,6 +14,8 @@ public:
     void SetMyPosition(Position position) { myPosition = position; }
     TipType MyTipType() const { return tipType; }
     float DistanceFromCenter() const { return distanceFromCenter; }
+    /// Where the rope is seen to be tied. The tip's +Z points along the rope.
+    Engine::Vec3 Eye() const;
 
 protected:
     void OnCollisionEnter(const Engine::Collision& collision) override;

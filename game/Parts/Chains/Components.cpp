@@ -8,9 +8,11 @@
 #include "game/Parts/Chains/BalloonModel.h"
 #include "game/Parts/Chains/Barrier.h"
 #include "game/Parts/Chains/Chain.h"
+#include "game/Parts/Chains/ChainRenderer.h"
 #include "game/Parts/Chains/ChainTip.h"
 #include "game/Parts/Chains/Cutter.h"
+#include "game/Parts/Chains/PulleyWheel.h"
 
 void RegisterChainComponents(Engine::ClassRegistry& registry) {
-    registry.Add<ArmHand, ArmHandOfChainTip, Balloon, BalloonHand, BalloonModel, Barrier, Chain, ChainTip, Cutter>();
+    registry.Add<ArmHand, ArmHandOfChainTip, Balloon, BalloonHand, BalloonModel, Barrier, Chain, ChainRenderer, ChainTip, Cutter, PulleyWheel>();
 }
