@@ -1,0 +1,224 @@
+#include "engine/core/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/Common/MoneyManager.h"
+#include "game/Common/ThisStageManager.h"
+#include "game/Parts/Characters/CharactorModel.h"
+#include "game/UI/Clear/ProgressBar.h"
+#include "game/UI/Skins/ItemGroupController.h"
+#include "game/UI/Skins/ReplicaChara.h"
+#include "game/UI/Skins/RewardNewSkinSelector.h"
+#include "sdk/Ads/AdManager.h"
+#include "tests/game/GameFlowTest.h"
+
+using namespace Engine;
+
+namespace {
+
+class SkinScreensTest : public GameFlowTest {
+protected:
+    SkinScreensTest() {
+        const std::string_view stage = R"({"BaseStage": {}, "children": {"Person": {
+            "template": "templates/people/Person", "position": [0, 0, -3], "HumanPoint": {"rescueSituation": "Ori"}}}})";
+        for (const char* name : {"stages/one", "stages/two", "stages/large"}) {
+            WriteAsset(name, stage);
+        }
+    }
+
+    /// Plays the two groups that fill the gauge.
+    void FillGauge() {
+        for (const int stages : {3, 2}) {
+            for (int stage = 0; stage < stages; ++stage) {
+                Win();
+            }
+            TapOn("NextButton");
+            RunFor(1);
+        }
+    }
+
+    void OpenViewer(int coins = 0) {
+        LaunchPattern(1);
+        Velmora::MoneyManager::Instance().Earn(coins);
+        JumpTo(6);
+        Click("OpenSkinViewer");
+    }
+
+    /// Taps a button and lets its press play out.
+    void Click(std::string_view name) {
+        TapOn(name);
+        RunFor(0.7);
+    }
+
+    /// The name of the model below that object.
+    static std::string SkinBelow(const SceneObject& object) {
+        return object.GetComponentBelow<CharactorModel>()->Name();
+    }
+    static std::string WornSkin() { return SkinBelow(CurrentStage()->Owner()); }
+
+    static int OwnedCount() {
+        int owned = 0;
+        ForEachSkin([&owned](SkinGroup group, int id) { owned += SkinDataManager::Instance().IsUnlocked(group, id); });
+        return owned;
+    }
+
+    static void ForEachSkin(const std::function<void(SkinGroup, int)>& visit) {
+        for (const auto& table : SkinDataManager::Instance().MySkinTableList()) {
+            for (const SkinInfo& info : table->SkinList()) {
+                visit(table->MySkinGroup(), info.id);
+            }
+        }
+    }
+
+    /// The page whose first icon can be tapped, if the buttons agree with it.
+    static int PageShown() {
+        const auto pages = Scene::Instance().FindComponents<ItemGroup>();
+        const auto isOnScreen = [](const auto& page) {
+            return std::abs(RectTransform::Of(page->Owner()).ScreenRect().Center().x - 270) < 5;
+        };
+        const auto page = static_cast<int>(std::ranges::find_if(pages, isOnScreen) - pages.begin());
+        EXPECT_EQ(CanTap("NextPage"), page == 0);
+        EXPECT_EQ(CanTap("PrevPage"), page == 1);
+        EXPECT_EQ(CanTap("AddCoinButton"), page == 0);
+        return page;
+    }
+
+    void TapCentreOf(Component& element) {
+        session->Tap(RectTransform::Of(element.Owner()).ScreenRect().Center());
+        RunFor(1);
+    }
+
+    void Swipe(float pixels) {
+        Input::Instance().Press({270, 380});
+        for (int frame = 1; frame <= 8; ++frame) {
+            Step();
+            Input::Instance().Move({270 + pixels * static_cast<float>(frame) / 8, 380});
+        }
+        Input::Instance().Release();
+        RunFor(1);
+    }
+};
+
+TEST_F(SkinScreensTest, AFullGaugeOffersASkinThatTheVideoUnlocksForGood) {
+    LaunchPattern(1);
+    const std::string first = WornSkin();
+    FillGauge();
+    ASSERT_TRUE(IsShown(PanelType::NewSkin));
+    const std::string offered = SkinBelow(Find("Stand"));
+    EXPECT_NE(offered, first);
+
+    TapOn("GetSkinButton");
+    TapOn("CloseAd");
+    RunFor(8);
+    EXPECT_EQ(OwnedCount(), 1);
+    WatchVideoOf("GetSkinButton");
+    EXPECT_FALSE(CanTap("NoThanksButton"));
+    TapOn("SkinNextButton");
+    Start();
+    EXPECT_EQ(WornSkin(), offered);
+    EXPECT_EQ(Level(), 5);
+
+    Restart(true);
+    EXPECT_EQ(WornSkin(), offered);
+    EXPECT_EQ(OwnedCount(), 2);
+}
+
+TEST_F(SkinScreensTest, DecliningChangesNothing) {
+    LaunchPattern(1);
+    const std::string first = WornSkin();
+    FillGauge();
+    EXPECT_FALSE(CanTap("NoThanksButton"));
+    TapOn("NoThanksButton");
+    Start();
+    EXPECT_EQ(WornSkin(), first);
+    EXPECT_EQ(OwnedCount(), 1);
+    EXPECT_EQ(TextOf("LevelText"), "LEVEL 3");
+}
+
+TEST_F(SkinScreensTest, WithEverySkinOwnedThereIsNoGaugeAndPlayGoesOn) {
+    LaunchPattern(1);
+    ForEachSkin([](SkinGroup group, int id) { SkinDataManager::Instance().Unlock(group, id); });
+    Restart();
+    FillGauge();
+    EXPECT_FALSE(IsShown(PanelType::NewSkin));
+    for (int stage = 0; stage < 3; ++stage) {
+        Win();
+    }
+    ASSERT_TRUE(RunUntil([this] { return !session->Dismiss() && CanTap("NextButton"); }));
+    EXPECT_FALSE(Scene::Instance().FindComponent<ProgressViewer>());
+}
+
+TEST_F(SkinScreensTest, TheViewerOpensFromLevelCounterSixAndItsTabsButtonsAndSwipesAgree) {
+    LaunchPattern(1);
+    JumpTo(5);
+    EXPECT_FALSE(CanTap("OpenSkinViewer"));
+    JumpTo(6);
+    Click("OpenSkinViewer");
+    EXPECT_FALSE(CurrentStage());
+    EXPECT_EQ(PageShown(), 0);
+
+    const auto tabs = Scene::Instance().FindComponents<ItemTabButton>();
+    const std::function<void()> forth[]{[&] { Swipe(-200); }, [&] { Click("NextPage"); },
+                                        [&] { TapCentreOf(*tabs[1]); }};
+    const std::function<void()> back[]{[&] { Swipe(200); }, [&] { Click("PrevPage"); }, [&] { TapCentreOf(*tabs[0]); }};
+    for (const auto& turnOn : forth) {
+        for (const auto& turnBack : back) {
+            turnOn();
+            EXPECT_EQ(PageShown(), 1);
+            turnBack();
+            EXPECT_EQ(PageShown(), 0);
+        }
+    }
+}
+
+TEST_F(SkinScreensTest, TheRouletteTakesItsPriceOnceBlocksInputAndDressesThePeople) {
+    OpenViewer(449);
+    const std::string first = SkinBelow(Find("SkinPoint"));
+    EXPECT_FALSE(CanTap("UnlockButton"));
+    WatchVideoOf("AddCoinButton");
+    EXPECT_EQ(Coins(), 749);
+
+    TapOn("UnlockButton");
+    TapOn("UnlockButton");
+    RunFor(0.5);
+    EXPECT_EQ(Coins(), 299);
+    EXPECT_FALSE(CanTap("CloseSkinViewer"));
+    EXPECT_FALSE(CanTap("NextPage"));
+    Click("CloseSkinViewer");
+    EXPECT_EQ(Coins(), 299);
+    EXPECT_EQ(OwnedCount(), 2);
+    EXPECT_NE(WornSkin(), first);
+    EXPECT_TRUE(CanTap("FirstTap"));
+
+    Restart(true);
+    Click("OpenSkinViewer");
+    EXPECT_EQ(TextOf("UnlockButton"), "750");
+}
+
+TEST_F(SkinScreensTest, OnlyAnOwnedSkinCanBePickedAndClosingPutsItOn) {
+    OpenViewer();
+    SkinDataManager& store = SkinDataManager::Instance();
+    store.Unlock(SkinGroup::SpecialCharacter, store.GetTable(SkinGroup::SpecialCharacter).SkinList()[2].id);
+    Click("NextPage");
+    const auto icons = Scene::Instance().FindComponents<ItemGroup>()[1]->GetComponentsBelow<ItemIcon>();
+    const std::string owned = SkinBelow(icons[2]->Owner());
+    TapCentreOf(*icons[2]);
+    TapCentreOf(*icons[3]);
+    EXPECT_EQ(SkinBelow(Find("SkinPoint")), owned);
+
+    Click("CloseSkinViewer");
+    EXPECT_EQ(WornSkin(), owned);
+}
+
+TEST_F(SkinScreensTest, ASilhouetteGetsItsColoursBack) {
+    LaunchPattern(1);
+    const auto replica = ReplicaChara::Make(SkinDataManager::Instance().MyCharaModel(), Find("Player"));
+    const auto renderer = replica->GetComponentBelow<Renderer>();
+    const Color color = renderer->MaterialAt()->color;
+    replica->BecomeShadow();
+    replica->BecomeShadow();
+    EXPECT_EQ(renderer->MaterialAt()->color, Color::Black());
+    replica->BecomeNormal();
+    EXPECT_EQ(renderer->MaterialAt()->color, color);
+}
+
+} // namespace
