@@ -75,17 +75,18 @@ void ChestBox::OnCollisionEnter(const Engine::Collision& collision) {
 
 bool ChestBox::Explode(Vec3 /*bombPos*/) {
     if (!opened) {
+        DoOpening(true);
         CurrentStage()->Rescued();
     }
-    DoOpening(true);
     return true;
 }
 
 void ChestBox::OpenForHuman() {
+    // Pay first: the rescue may bring up the level-clear screen, which counts the coins at once.
+    DoOpening(false);
     if (const auto stage = CurrentStage(); stage->IsPlayable()) {
         stage->Rescued();
     }
-    DoOpening(false);
     if (const auto body = GetComponent<Engine::RigidBody>()) {
         body->SetKinematic(false);
     }
