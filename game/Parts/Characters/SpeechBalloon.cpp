@@ -8,8 +8,8 @@
 namespace {
 
 // How far from the middle of the stage the balloon's centre may be, for all of it to show on a narrow screen.
-constexpr float DefaultReach = 1.9f;
-constexpr float LargeReach = 2.55f;
+constexpr float DefaultReach = 1.8f;
+constexpr float LargeReach = 2.4f;
 
 } // namespace
 
