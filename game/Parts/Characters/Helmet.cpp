@@ -58,7 +58,8 @@ void Helmet::Release() {
 }
 
 void Helmet::ReJoint() {
-    if (charaJointer) {
+    // A riding hook that held the body would chase the head, and push it ahead of itself for ever.
+    if (charaJointer && !IsPositionTracking()) {
         charaJointer->SetConnectedBody(targetRb);
     }
 }

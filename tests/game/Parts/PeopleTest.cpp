@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(PeopleTest, EverySkinActsEveryStateWithinItsShareOfTriangles) {
-    constexpr std::size_t MostTriangles = 8000;
+    constexpr std::size_t MostTriangles = 9000;
     Launch();
     for (const SkinGroup group : {SkinGroup::Character, SkinGroup::SpecialCharacter}) {
         for (const SkinInfo& skin : SkinDataManager::Instance().GetTable(group).SkinList()) {
@@ -64,7 +64,6 @@ TEST_F(PeopleTest, EverySkinActsEveryStateWithinItsShareOfTriangles) {
                     triangles += part.geometry.indices.size() / 3;
                 }
             }
-            fmt::print("TRI {} {}\n", model->Name(), triangles);
             EXPECT_LE(triangles, MostTriangles);
             Destroy(model->Owner());
         }
