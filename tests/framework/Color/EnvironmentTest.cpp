@@ -25,7 +25,8 @@ TEST_F(EnvironmentTest, EveryShippedSchemeIsCompleteAndWhiteTextReadsOnIt) {
             ASSERT_TRUE(scheme.GetMaterial(id)) << id;
         }
         EXPECT_GE(ContrastWithWhite(scheme.WallBackMat()->color), 3) << Engine::EnumName(scheme.MyColorType());
-        EXPECT_GE(ContrastWithWhite(scheme.GroundMat()->color), 3) << Engine::EnumName(scheme.MyColorType());
+        // Below the back wall lies the front of the stage, in the side walls' colour. No text lies on the boards.
+        EXPECT_GE(ContrastWithWhite(scheme.WallSideMat()->color), 3) << Engine::EnumName(scheme.MyColorType());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/Common/ThisStageManager.h"
 #include "game/UI/Clear/ProgressBar.h"
 #include "sdk/Ads/AdManager.h"
+#include "sdk/Storages/EncryptedPrefs.h"
 #include "services/ads/LocalAdMediation.h"
 #include "tests/game/GameFlowTest.h"
 
@@ -15,9 +16,8 @@ protected:
         Start();
         CurrentStage()->GetCoin(4);
         CurrentStage()->Rescued();
-        ASSERT_TRUE(RunUntil([] {
-            return CanTap("NextButton") && Zandrix::Ads::AdManager::Instance().IsRewardBasedVideoLoaded();
-        }));
+        ASSERT_TRUE(RunUntil(
+            [] { return CanTap("NextButton") && Zandrix::Ads::AdManager::Instance().IsRewardBasedVideoLoaded(); }));
     }
 
     /// Closes every ad that comes.
@@ -58,8 +58,9 @@ TEST_F(LevelClearPanelTest, ItPaysOnceAndMovesOnOnceHoweverItsButtonsAreTapped) 
         std::string_view second;
         int coins;
     };
-    for (const auto& [first, second, coins] : {Case{"NextButton", "NextButton", 34}, Case{"NextButton", "PlusButton", 34},
-                                               Case{"PlusButton", "NextButton", 140}, Case{"PlusButton", "PlusButton", 140}}) {
+    for (const auto& [first, second, coins] :
+         {Case{"NextButton", "NextButton", 34}, Case{"NextButton", "PlusButton", 34},
+          Case{"PlusButton", "NextButton", 140}, Case{"PlusButton", "PlusButton", 140}}) {
         // A button acts an eighth of a second after its tap: the second tap comes before that, or after.
         for (const double gap : {0.0, 0.2}) {
             SCOPED_TRACE(testing::Message() << first << ", " << gap << " s, " << second);
@@ -90,6 +91,17 @@ TEST_F(LevelClearPanelTest, TheGaugeGrowsFromRunToRunButNotOnABonusStage) {
     ReachButtons();
     EXPECT_FALSE(Scene::Instance().Find("SkinGauge"));
     EXPECT_FLOAT_EQ(Find<ProgressBar>("LevelClearPanel").GetPercent(), 0.4f);
+}
+
+TEST_F(LevelClearPanelTest, InSinglePlayTheLevelThatFillsTheGaugeOffersNoVideoAndLeadsToTheSkin) {
+    LaunchPattern(0);
+    Zandrix::IOUtility::EncryptedPrefs::SaveEncryptedFloat(ProgressBar::Key, 90);
+    Restart();
+    ReachButtons();
+    EXPECT_FALSE(CanTap("PlusButton"));
+    TapOn("NextButton");
+    EXPECT_TRUE(RunUntil([] { return IsShown(PanelType::NewSkin); }));
+    EXPECT_EQ(Zandrix::IOUtility::EncryptedPrefs::LoadEncryptedFloat(ProgressBar::Key), 0);
 }
 
 TEST_F(LevelClearPanelTest, OtherGamesArePromotedFromTheEleventhLevelOn) {

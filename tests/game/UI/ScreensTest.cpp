@@ -32,7 +32,8 @@ protected:
             EXPECT_TRUE(free.Contains(area.min) && free.Contains(area.Max())) << *name;
             for (auto other = names.begin(); other != name; ++other) {
                 const Rect beside = Find<RectTransform>(*other).ScreenRect();
-                EXPECT_FALSE(glm::all(glm::lessThan(glm::max(area.min, beside.min), glm::min(area.Max(), beside.Max()))))
+                EXPECT_FALSE(
+                    glm::all(glm::lessThan(glm::max(area.min, beside.min), glm::min(area.Max(), beside.Max()))))
                     << *name << " overlaps " << *other;
             }
         }
@@ -44,7 +45,7 @@ TEST_P(ScreensTest, EveryScreenSpeaksTheLanguageAndFits) {
     setup.size = GetParam().size;
     LaunchPattern(1);
     JumpTo(12);
-    ExpectTidy({"SettingsGear", "Hint"});
+    ExpectTidy({"SettingsGear", "Hint", "OpenSkinViewer"});
 
     Start();
     ASSERT_TRUE(RunUntil([] { return CanTap("SkipButton"); }, 20));
