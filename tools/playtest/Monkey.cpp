@@ -145,6 +145,7 @@ void Monkey::Suspend() {
 }
 
 void Monkey::Restart() {
+    session.isExpected = {};
     session.Restart(Chance(0.5f));
     if (Chance(0.5f)) {
         UpsetService();
@@ -159,7 +160,15 @@ void Monkey::UpsetService() {
         responder->SetDelay({});
     }
     Responder* victim = OneOf(responders);
-    Chance(0.5f) ? victim->Fail() : victim->SetDelay(std::chrono::milliseconds(random.Range(0, 20'000)));
+    if (Chance(0.5f)) {
+        victim->SetDelay(std::chrono::milliseconds(random.Range(0, 20'000)));
+        return;
+    }
+    victim->Fail();
+    // The one failure of a service that the SDK is to report as an error.
+    if (victim == &Service<LocalAppServices>().dependencies) {
+        session.isExpected = [](const std::string& error) { return error.find("Could not resolve all") != error.npos; };
+    }
 }
 
 void Monkey::Stroke(Vec2 from, Vec2 to) {

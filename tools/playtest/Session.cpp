@@ -176,8 +176,8 @@ Picture Session::Photograph() {
 
 int Session::Errors() {
     for (const auto level : {Platform::LogLevel::Info, Platform::LogLevel::Warning, Platform::LogLevel::Error}) {
-        const bool isError = level == Platform::LogLevel::Error;
         for (const std::string& message : host.TakeLog(level)) {
+            const bool isError = level == Platform::LogLevel::Error && !(isExpected && isExpected(message));
             errorCount += isError ? 1 : 0;
             if (isError ? printedErrors.insert(message).second : verbose) {
                 fmt::print(stderr, "{:7.2f} {}: {}\n", Seconds(), EnumName(level), message);

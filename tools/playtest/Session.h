@@ -21,7 +21,7 @@ struct Setup {
     /// When given, all that the level tables hold: one stage in single play, or more as one group.
     std::vector<std::string> stages;
     std::map<std::string, std::string> assets; ///< Texts by file name, which take the place of all others.
-    bool verbose = false; ///< Prints warnings and notes as well as errors.
+    bool verbose = false;                      ///< Prints warnings and notes as well as errors.
 };
 
 /// The real game on the headless host, with a finger to play it and a camera to photograph it.
@@ -63,6 +63,8 @@ public:
 
     /// Called after every frame.
     std::function<void()> afterFrame;
+    /// Picks out logged errors that are not to count.
+    std::function<bool(const std::string&)> isExpected;
 
 private:
     void Launch();
