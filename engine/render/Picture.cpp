@@ -45,11 +45,8 @@ Color Pixel::ToColor() const {
 Picture::Picture(int width, int height, Color fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, Pixel::From(fill)) {}
 
-Picture Picture::Load(const std::filesystem::path& path, float scale) {
-    Surface loaded(IMG_Load(path.c_str()));
-    if (loaded && scale != 1 && path.extension() == ".svg") {
-        loaded = LoadScaledSvg(path, std::max(1, static_cast<int>(std::lround(loaded->w * scale))));
-    }
+Picture Picture::Load(const std::filesystem::path& path, std::optional<int> svgWidth) {
+    const Surface loaded = svgWidth ? LoadScaledSvg(path, *svgWidth) : Surface(IMG_Load(path.c_str()));
     const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
     if (!surface) {
         throw DataError(fmt::format("{}: cannot be read as a picture: {}", path.string(), SDL_GetError()));

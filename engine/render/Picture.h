@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -27,8 +28,8 @@ public:
     Picture() = default;
     Picture(int width, int height, Color fill = Color::Clear());
 
-    /// Reads a PNG file, or an SVG file at `scale` times its own size. Throws `DataError`.
-    static Picture Load(const std::filesystem::path& path, float scale = 1);
+    /// Reads a PNG or an SVG file, the latter at its own width unless one is given. Throws `DataError`.
+    static Picture Load(const std::filesystem::path& path, std::optional<int> svgWidth = {});
     /// Throws `FileError`.
     void SavePng(const std::filesystem::path& path) const;
 

@@ -21,6 +21,7 @@ struct SpriteBorder {
 class Sprite {
 public:
     explicit Sprite(std::shared_ptr<const Texture> texture, SpriteBorder border = {});
+    explicit Sprite(const std::filesystem::path& svgPath);
 
     static std::shared_ptr<Sprite> LoadFile(const std::filesystem::path& path);
 
