@@ -1,6 +1,7 @@
 // Start-up and the load queue. Showing ads, the binding's events and the accounting have files of their own.
 #include "sdk/Ads/AdManager.h"
 
+#include "engine/core/OnMainThread.h"
 #include "platform/AdvertisingIdService.h"
 #include "sdk/Ads/Conditions/ConditionFactory.h"
 #include "sdk/Ads/Mediation/DummyAdMediation.h"
@@ -11,7 +12,7 @@
 #include "sdk/Common/ApplicationStatusDetector.h"
 #include "sdk/Common/ComponentExtensions.h"
 #include "sdk/Common/MainThreadActionContainer.h"
-#include "sdk/Common/OnMainThread.h"
+#include "sdk/Common/PlatformUtility.h"
 #include "sdk/RemoteConfig/RemoteConfigManager.h"
 
 namespace Zandrix::Ads {
@@ -23,10 +24,6 @@ using Analytics::AnalyticsManager;
 
 const Platform::DeviceInfo& Device() {
     return Engine::CurrentDevice().Info();
-}
-
-bool IsDevelopmentBuild() {
-    return Device().flavour == Platform::Flavour::Development;
 }
 
 /// An inactive copy that outlasts the scene, as the request that it serves does. Empty when there is no template, or
@@ -107,15 +104,17 @@ void AdManager::InitAdMediation(std::function<void(bool)> done) {
 }
 
 bool AdManager::ShouldUseDummyInterstitialAds() const {
-    return Device().isEditor || (IsDevelopmentBuild() && (settings.mediationType == AdMediationType::Dummy ||
-                                                          settings.modeInDevelopmentBuild == AdMode::TemplateDummy));
+    const bool asksForDummy =
+        settings.mediationType == AdMediationType::Dummy || settings.modeInDevelopmentBuild == AdMode::TemplateDummy;
+    return Device().isEditor || (PlatformUtility::IsDevelopmentBuild() && asksForDummy);
 }
 
 AdMediation& AdManager::ChooseBinding() {
     if (ShouldUseDummyInterstitialAds()) {
         return MakeDummyBinding();
     }
-    const bool usesTestAds = IsDevelopmentBuild() && settings.modeInDevelopmentBuild == AdMode::MediationTestAds;
+    const bool usesTestAds =
+        PlatformUtility::IsDevelopmentBuild() && settings.modeInDevelopmentBuild == AdMode::MediationTestAds;
     AdIdSets& candidates = usesTestAds ? testAdIds : settings;
     if (AdMediation* found = candidates.Find(settings.mediationType, Device().os)) {
         return *found;
@@ -248,7 +247,7 @@ void AdManager::UpdateConsentManagementPlatformStatus(AdMediation::ConsentCallba
 
 void AdManager::GetAdversitingID(std::function<void(const std::string&)> onGotId) const {
     Engine::Service<Platform::AdvertisingIdService>().Request(
-        OnMainThread([onGotId = std::move(onGotId)](const Platform::AdvertisingId& answer) {
+        Engine::OnMainThread([onGotId = std::move(onGotId)](const Platform::AdvertisingId& answer) {
             if (!answer.error.empty()) {
                 Engine::Log::Error("ERROR: {}", answer.error);
             }

@@ -3,6 +3,7 @@
 
 #include "sdk/Analytics/AnalyticsManager.h"
 #include "sdk/Analytics/AnalyticsServices.h"
+#include "sdk/Common/PlatformUtility.h"
 #include "sdk/Storages/EncryptedPrefs.h"
 #include "sdk/User/UserDataManager.h"
 
@@ -29,7 +30,7 @@ void AdManager::SaveData() const {
 }
 
 void AdManager::ResetData() {
-    if (Engine::CurrentDevice().Info().flavour == Platform::Flavour::Development) {
+    if (PlatformUtility::IsDevelopmentBuild()) {
         EncryptedPrefs::DeleteEncryptedKey(AdDataKey);
         data = {};
     }

@@ -5,6 +5,7 @@
 #include "sdk/Analytics/AnalyticsManager.h"
 #include "sdk/Analytics/AnalyticsServices.h"
 #include "sdk/Common/MainThreadActionContainer.h"
+#include "sdk/Common/PlatformUtility.h"
 #include "sdk/User/UserDataManager.h"
 
 namespace Zandrix::Ads {
@@ -160,9 +161,8 @@ void AdManager::ListenToAppOpenAd() {
 }
 
 void AdManager::ShowLog(std::string message) const {
-    const Platform::DeviceInfo& device = Engine::CurrentDevice().Info();
-    if (settings.showsDebugLog && device.flavour == Platform::Flavour::Development &&
-        (device.isEditor || Analytics::AnalyticsServices::IsDemoBundleId())) {
+    if (settings.showsDebugLog && PlatformUtility::IsDevelopmentBuild() &&
+        (Engine::CurrentDevice().Info().isEditor || Analytics::AnalyticsServices::IsDemoBundleId())) {
         MainThreadActionContainer::AddActionOnUpdate(
             [message = std::move(message)] { Engine::Log::Info("{}", message); });
     }

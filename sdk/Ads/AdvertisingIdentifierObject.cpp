@@ -1,15 +1,15 @@
 #include "sdk/Ads/AdvertisingIdentifierObject.h"
 
+#include "engine/core/OnMainThread.h"
 #include "platform/AdvertisingIdService.h"
 #include "sdk/Ads/AdCallbacks.h"
-#include "sdk/Common/OnMainThread.h"
 
 namespace Zandrix::Ads {
 
 void AdvertisingIdentifierObject::GetAdvertisingIdentifier(Callback onGotId) {
     pending = onGotId;
     const auto answered = [onGotId](const Platform::AdvertisingId& answer) { Notify(onGotId, answer.id); };
-    Engine::Service<Platform::AdvertisingIdService>().Request(OnMainThread(answered));
+    Engine::Service<Platform::AdvertisingIdService>().Request(Engine::OnMainThread(answered));
 }
 
 void AdvertisingIdentifierObject::OnRecievePluginCallback(const std::string& message) const {

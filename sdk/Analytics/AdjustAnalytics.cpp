@@ -1,5 +1,6 @@
 #include "sdk/Analytics/AdjustAnalytics.h"
 
+#include "engine/core/OnMainThread.h"
 #include "sdk/Ads/AdManager.h"
 #include "sdk/Ads/AdRevenue.h"
 #include "sdk/Analytics/AdjustEventManager.h"
@@ -7,7 +8,6 @@
 #include "sdk/Analytics/DefaultEventKeys.h"
 #include "sdk/Analytics/FirebaseAnalytics.h"
 #include "sdk/Common/ApplicationStatusDetector.h"
-#include "sdk/Common/OnMainThread.h"
 #include "sdk/Common/PlatformUtility.h"
 #include "sdk/Storages/EncryptedPrefs.h"
 
@@ -36,7 +36,7 @@ void SaveSource(const std::optional<Attribution::Source>& source) {
 }
 
 Attribution::Configuration Configure(const std::string& appToken) {
-    const bool isDevelopment = Engine::CurrentDevice().Info().flavour == Platform::Flavour::Development;
+    const bool isDevelopment = PlatformUtility::IsDevelopmentBuild();
     return {
         .appToken = appToken,
         .environment = isDevelopment ? Attribution::Environment::Sandbox : Attribution::Environment::Production,
@@ -45,7 +45,7 @@ Attribution::Configuration Configure(const std::string& appToken) {
         .sendsInBackground = true,
         .includesCostData = true,
         .opensDeferredDeepLinks = true,
-        .onSourceChanged = OnMainThread(SaveSource),
+        .onSourceChanged = Engine::OnMainThread(SaveSource),
     };
 }
 
@@ -101,9 +101,9 @@ void AdjustAnalytics::Activate(bool active, const std::string& appToken) {
     Service().Start(Configure(appToken));
     Service().SetEnabled(true);
     Service().SetMeasurementConsent(true);
-    Service().RequestDeviceId(
-        OnMainThread([](const std::string& id) { FirebaseAnalytics::Instance().SetUserPropertyOfAdjustId(id); }));
-    Service().RequestSource(OnMainThread(SaveSource));
+    Service().RequestDeviceId(Engine::OnMainThread(
+        [](const std::string& id) { FirebaseAnalytics::Instance().SetUserPropertyOfAdjustId(id); }));
+    Service().RequestSource(Engine::OnMainThread(SaveSource));
     gate.Open();
 
     if (PlatformUtility::IsTargetPlatform(Platform::Os::Android)) {

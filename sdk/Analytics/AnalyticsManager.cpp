@@ -9,6 +9,7 @@
 #include "sdk/Analytics/AnalyticsServices.h"
 #include "sdk/Analytics/DefaultEventKeys.h"
 #include "sdk/Analytics/FirebaseAnalytics.h"
+#include "sdk/Common/PlatformUtility.h"
 #include "sdk/Storages/EncryptedPrefs.h"
 #include "sdk/Storages/TextValue.h"
 
@@ -26,10 +27,6 @@ constexpr double ImplausibleRevenue = 1.0;
 struct Slot {
     std::optional<AnalyticsManager> instance;
 };
-
-bool IsDevelopmentBuild() {
-    return Engine::CurrentDevice().Info().flavour == Platform::Flavour::Development;
-}
 
 } // namespace
 
@@ -52,7 +49,7 @@ bool AnalyticsManager::EventLogData::Add(std::string_view name) {
 AnalyticsManager& AnalyticsManager::Instance() {
     std::optional<AnalyticsManager>& instance = Engine::AppLocal<Slot>().instance;
     if (!instance) {
-        instance = IsDevelopmentBuild() ? CreateForDebug() : CreateForRelease();
+        instance = PlatformUtility::IsDevelopmentBuild() ? CreateForDebug() : CreateForRelease();
         instance->LoadData();
     }
     return *instance;
@@ -91,7 +88,7 @@ void AnalyticsManager::Activate(bool active) {
     for (const auto& adapter : adapters) {
         adapter->Activate(active);
     }
-    if (!IsDevelopmentBuild()) {
+    if (!PlatformUtility::IsDevelopmentBuild()) {
         AnalyticsServices::Instance().ActivateAdjust(active);
     }
 }

@@ -2,8 +2,8 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/OnMainThread.h"
 #include "platform/AdMediationService.h"
-#include "sdk/Common/OnMainThread.h"
 #include "sdk/Storages/EncryptedPrefs.h"
 
 #include <array>
@@ -58,7 +58,7 @@ void OnSdkInitialized(const Platform::MediationConfiguration& configuration) {
 
 void RegisterCallbacks() {
     if (!std::exchange(State().callbacksRegistered, true)) {
-        Service().SubscribeInitialized(OnMainThread(OnSdkInitialized));
+        Service().SubscribeInitialized(Engine::OnMainThread(OnSdkInitialized));
     }
 }
 

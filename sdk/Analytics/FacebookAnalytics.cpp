@@ -2,10 +2,10 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/OnMainThread.h"
 #include "platform/Social.h"
 #include "sdk/Analytics/AnalyticsServices.h"
 #include "sdk/Analytics/DefaultEventNames.h"
-#include "sdk/Common/OnMainThread.h"
 #include "sdk/Consent/SensitiveResion.h"
 
 namespace Zandrix::Analytics {
@@ -105,7 +105,7 @@ void FacebookAnalytics::Activate(bool /*active*/) {
     } else {
         SetDataProcessingOptions({});
     }
-    Service().Initialize(OnMainThread([this] {
+    Service().Initialize(Engine::OnMainThread([this] {
         Service().ActivateApp();
         OnActivated();
     }));

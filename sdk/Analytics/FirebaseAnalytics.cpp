@@ -1,5 +1,6 @@
 #include "sdk/Analytics/FirebaseAnalytics.h"
 
+#include "engine/core/OnMainThread.h"
 #include "engine/core/Time.h"
 #include "platform/AppServices.h"
 #include "sdk/Ads/AdManager.h"
@@ -7,7 +8,7 @@
 #include "sdk/Analytics/DefaultEventNames.h"
 #include "sdk/Common/ApplicationStatusDetector.h"
 #include "sdk/Common/ComponentExtensions.h"
-#include "sdk/Common/OnMainThread.h"
+#include "sdk/Common/PlatformUtility.h"
 #include "sdk/RemoteConfig/RemoteConfigManager.h"
 #include "sdk/Storages/EncryptedPrefs.h"
 
@@ -72,10 +73,10 @@ void ReportToken(const FirebaseAnalytics::TokenHandler& done, TaskStatus status,
 
 void RequestToken(const FirebaseAnalytics::TokenHandler& done, bool forceRefresh) {
     Engine::Log::Info("FirebaseInstallations: GetFirebaseToken START");
-    Service().CheckAndFixDependencies(OnMainThread([done, forceRefresh](AppServices::DependencyStatus status) {
+    Service().CheckAndFixDependencies(Engine::OnMainThread([done, forceRefresh](AppServices::DependencyStatus status) {
         Engine::Log::Info("FirebaseInstallations: CheckAndFixDependenciesAsync.task.Status: {}",
                           Engine::EnumName(status));
-        Service().RequestInstallationToken(forceRefresh, OnMainThread(std::bind_front(ReportToken, done)));
+        Service().RequestInstallationToken(forceRefresh, Engine::OnMainThread(std::bind_front(ReportToken, done)));
     }));
 }
 
@@ -90,7 +91,7 @@ void FirebaseAnalytics::Activate(bool active) {
         return;
     }
     state = ActiveState::Activating;
-    Service().CheckAndFixDependencies(OnMainThread([this, active](AppServices::DependencyStatus status) {
+    Service().CheckAndFixDependencies(Engine::OnMainThread([this, active](AppServices::DependencyStatus status) {
         if (status == AppServices::DependencyStatus::Available) {
             OnDependenciesAvailable(active);
         } else {
@@ -101,7 +102,7 @@ void FirebaseAnalytics::Activate(bool active) {
 }
 
 void FirebaseAnalytics::OnDependenciesAvailable(bool active) {
-    const bool isDevelopment = Engine::CurrentDevice().Info().flavour == Platform::Flavour::Development;
+    const bool isDevelopment = PlatformUtility::IsDevelopmentBuild();
     Service().SetAnalyticsCollectionEnabled(!isDevelopment && active);
     Service().SetCrashReportCollectionEnabled(isDevelopment || active);
     state = ActiveState::Activated;

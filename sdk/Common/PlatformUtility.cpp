@@ -44,6 +44,10 @@ bool PlatformUtility::IsTargetPlatform(Platform::Os platform) {
     return GetApplicationPlatform() == platform;
 }
 
+bool PlatformUtility::IsDevelopmentBuild() {
+    return Engine::CurrentDevice().Info().flavour == Platform::Flavour::Development;
+}
+
 Version PlatformUtility::GetOSVersion() {
     constexpr std::string_view Marker = "Android OS ";
     const std::string_view osText = Engine::CurrentDevice().Info().osText;

@@ -19,6 +19,7 @@ namespace PlatformUtility {
 
 Platform::Os GetApplicationPlatform();
 bool IsTargetPlatform(Platform::Os platform);
+bool IsDevelopmentBuild();
 
 /// The Android version, with at least two parts. Throws `FormatError` when the device's text names none.
 Version GetOSVersion();

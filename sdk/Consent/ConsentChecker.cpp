@@ -1,10 +1,10 @@
 #include "sdk/Consent/ConsentChecker.h"
 
 #include "engine/core/App.h"
+#include "engine/core/OnMainThread.h"
 #include "engine/core/Preferences.h"
 #include "platform/AdMediationService.h"
 #include "sdk/Ads/AdManager.h"
-#include "sdk/Common/OnMainThread.h"
 
 namespace Zandrix::Consent {
 
@@ -37,7 +37,7 @@ ApplovinConsentChecker& ApplovinConsentChecker::Instance() {
 void ApplovinConsentChecker::Init(float /*timeout*/, StatusHandler inited) {
     using DialogState = Platform::MediationConfiguration::ConsentDialogState;
     Engine::Service<Platform::AdMediationService>().SubscribeInitialized(
-        OnMainThread([this, inited = std::move(inited)](const Platform::MediationConfiguration& configuration) {
+        Engine::OnMainThread([this, inited = std::move(inited)](const Platform::MediationConfiguration& configuration) {
             const bool applies = configuration.consentDialogState == DialogState::Applies;
             if (configuration.consentDialogState != DialogState::Unknown) {
                 Preferences::Instance().SetInt(SensitivityKey, static_cast<int>(ToTernary(applies)));

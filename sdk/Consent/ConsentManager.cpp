@@ -1,10 +1,10 @@
 #include "sdk/Consent/ConsentManager.h"
 
+#include "engine/core/OnMainThread.h"
 #include "platform/ConsentPlatform.h"
 #include "sdk/Ads/AdManager.h"
 #include "sdk/Common/DateText.h"
 #include "sdk/Common/MainThreadActionContainer.h"
-#include "sdk/Common/OnMainThread.h"
 #include "sdk/Consent/ConsentChecker.h"
 #include "sdk/Consent/SensitiveResion.h"
 #include "sdk/Consent/UserPrivacy.h"
@@ -52,10 +52,10 @@ bool HasLapsed(std::chrono::local_seconds given) {
 
 /// `updated` gets the platform's status, which counts as unknown when the update failed.
 void UpdateInformation(std::function<void(ConsentPlatform::Status)> updated) {
-    Service().UpdateInformation(false,
-                                OnMainThread([updated = std::move(updated)](const std::optional<std::string>& error) {
-                                    updated(error ? ConsentPlatform::Status::Unknown : Service().CurrentStatus());
-                                }));
+    Service().UpdateInformation(
+        false, Engine::OnMainThread([updated = std::move(updated)](const std::optional<std::string>& error) {
+            updated(error ? ConsentPlatform::Status::Unknown : Service().CurrentStatus());
+        }));
 }
 
 /// Undefined while the question is open.
@@ -133,7 +133,7 @@ void ConsentManager::CheckConsentManagementPlatformStatus(ResultHandler checked,
 
 void ConsentManager::ShowPlatformForm(ResultHandler answered) {
     Service().LoadAndShowFormIfRequired(
-        OnMainThread([this, answered = std::move(answered)](const std::optional<std::string>& error) {
+        Engine::OnMainThread([this, answered = std::move(answered)](const std::optional<std::string>& error) {
             if (error) {
                 answered(false);
                 return;

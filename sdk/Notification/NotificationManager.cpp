@@ -1,8 +1,8 @@
 #include "sdk/Notification/NotificationManager.h"
 
+#include "engine/core/OnMainThread.h"
 #include "platform/Permissions.h"
 #include "sdk/Analytics/FirebaseAnalytics.h"
-#include "sdk/Common/OnMainThread.h"
 #include "sdk/Storages/EncryptedPrefs.h"
 
 #include <utility>
@@ -23,11 +23,12 @@ void NotificationManager::Init() {
 
 void NotificationManager::SubscribeToPush() {
     Engine::Service<Platform::Push>().Subscribe({
-        .onToken = OnMainThread([this](const std::string& token) {
+        .onToken = Engine::OnMainThread([this](const std::string& token) {
             registrationToken = token;
             TokenReceived.Raise(token);
         }),
-        .onMessage = OnMainThread([this](const Platform::Push::Message& message) { MessageReceived.Raise(message); }),
+        .onMessage =
+            Engine::OnMainThread([this](const Platform::Push::Message& message) { MessageReceived.Raise(message); }),
     });
 }
 
@@ -62,7 +63,7 @@ void NotificationManager::RequestAndroid(std::function<void()> done) {
             done();
         }
     };
-    Engine::Service<Permissions>().Request(Permissions::PostNotifications, OnMainThread(onAnswer));
+    Engine::Service<Permissions>().Request(Permissions::PostNotifications, Engine::OnMainThread(onAnswer));
 }
 
 } // namespace Zandrix::Notification

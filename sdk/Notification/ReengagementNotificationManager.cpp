@@ -1,10 +1,11 @@
 #include "sdk/Notification/ReengagementNotificationManager.h"
 
+#include "engine/core/OnMainThread.h"
 #include "platform/Push.h"
 #include "sdk/Analytics/FirebaseAnalytics.h"
 #include "sdk/Common/ApplicationStatusDetector.h"
 #include "sdk/Common/ComponentExtensions.h"
-#include "sdk/Common/OnMainThread.h"
+#include "sdk/Common/PlatformUtility.h"
 #include "sdk/RemoteConfig/RemoteConfigManager.h"
 
 #include <algorithm>
@@ -18,10 +19,6 @@ struct Firing {
     const ReengagementNotification* notification;
     FireTime time;
 };
-
-bool IsDevelopmentBuild() {
-    return Engine::CurrentDevice().Info().flavour == Platform::Flavour::Development;
-}
 
 /// Entry by entry; or, when there are more than `limit`, that many of the soonest.
 std::vector<Firing> PlanFirings(const std::vector<ReengagementNotification>& notifications, int limit) {
@@ -86,7 +83,7 @@ void ReengagementNotificationManager::SubscribeToPush() {
         }
     };
     auto& push = Engine::Service<Platform::Push>();
-    const int subscription = push.Subscribe({OnMainThread(onToken), OnMainThread(onMessage)});
+    const int subscription = push.Subscribe({Engine::OnMainThread(onToken), Engine::OnMainThread(onMessage)});
     unsubscribeFromPush = [&push, subscription] { push.Unsubscribe(subscription); };
 }
 
@@ -94,7 +91,7 @@ void ReengagementNotificationManager::LoadReengagementNotifications() {
     reengagementConfig.reset();
     ApplicationStatusDetector::Instance().OnSuspend.Unsubscribe(std::exchange(onSuspend, Engine::Subscription::None));
 
-    if (IsDevelopmentBuild() && modeInDevelopmentBuild == Mode::DefaultJson) {
+    if (PlatformUtility::IsDevelopmentBuild() && modeInDevelopmentBuild == Mode::DefaultJson) {
         ValidateReengagementRemoteConfig(ParseDefault(), false);
         return;
     }
@@ -167,7 +164,7 @@ void ReengagementNotificationManager::HideAndCancelReengagementNotifications() {
 }
 
 void ReengagementNotificationManager::ShowLog(std::string_view message) const {
-    if (showsDebugLog && IsDevelopmentBuild()) {
+    if (showsDebugLog && PlatformUtility::IsDevelopmentBuild()) {
         Engine::Log::Info("{}", message);
     }
 }

@@ -1,11 +1,14 @@
 #include "sdk/RemoteConfig/RemoteConfigManager.h"
 
+#include "engine/core/OnMainThread.h"
 #include "sdk/Analytics/FirebaseAnalytics.h"
 #include "sdk/Common/ApplicationStatusDetector.h"
-#include "sdk/Common/OnMainThread.h"
+#include "sdk/Common/ComponentExtensions.h"
+#include "sdk/Common/PlatformUtility.h"
 #include "sdk/Consent/SensitiveResion.h"
 #include "sdk/Storages/TextValue.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -15,6 +18,10 @@ namespace {
 
 using Platform::TaskStatus;
 using Error = RemoteConfigManager::Error;
+using StatusHandler = std::function<void(TaskStatus)>;
+
+/// Even with no time-out set, the service gets this long to answer.
+constexpr float FewestSecondsToAnswer = 1;
 
 Platform::RemoteConfiguration& Service() {
     return Engine::Service<Platform::RemoteConfiguration>();
@@ -31,6 +38,24 @@ Error ToError(TaskStatus status) {
     return status == TaskStatus::Canceled ? Error::Canceled : Error::Faulted;
 }
 
+/// What the service is given to answer with. `finished` runs once, on the main thread: with that answer, or as faulted
+/// when `timeout` passes first. The game's loading screen waits for it.
+StatusHandler AnsweredWithin(const UnitTimeSpan& timeout, StatusHandler finished) {
+    const auto pending = std::make_shared<StatusHandler>(std::move(finished));
+    const float seconds = std::max(timeout.ToTotalSeconds(), FewestSecondsToAnswer);
+    DoAfterSecondsRealtime(ApplicationStatusDetector::Instance(), seconds, [pending, seconds] {
+        if (*pending) {
+            Engine::Log::Warning("RemoteConfigManager: the service has not answered in {} seconds.", seconds);
+            std::exchange(*pending, nullptr)(TaskStatus::Faulted);
+        }
+    });
+    return Engine::OnMainThread([pending](TaskStatus status) {
+        if (*pending) {
+            std::exchange(*pending, nullptr)(status);
+        }
+    });
+}
+
 } // namespace
 
 void RemoteConfigManager::Describe(Engine::Fields<RemoteConfigManager>& fields) {
@@ -44,15 +69,14 @@ void RemoteConfigManager::Init() {
     if (std::exchange(isInitialized, true)) {
         return;
     }
-    if (Engine::CurrentDevice().Info().flavour == Platform::Flavour::Development) {
+    if (PlatformUtility::IsDevelopmentBuild()) {
         Analytics::FirebaseAnalytics::Instance().GetToken({});
     }
     ApplicationStatusDetector::Instance().OnQuit.Subscribe([this] { ActivateFetched(); });
 }
 
 RemoteConfigManager::Duration RemoteConfigManager::GetCacheExpiration() const {
-    const bool isDevelopment = Engine::CurrentDevice().Info().flavour == Platform::Flavour::Development;
-    return isDevelopment ? Duration::zero() : ToDuration(cacheExpiration);
+    return PlatformUtility::IsDevelopmentBuild() ? Duration::zero() : ToDuration(cacheExpiration);
 }
 
 void RemoteConfigManager::Fetch(Duration expiration, FetchHandler fetched, Duration wait) {
@@ -67,7 +91,8 @@ void RemoteConfigManager::Fetch(Duration expiration, FetchHandler fetched, Durat
         state = State::Fetching;
         const auto fetchIfUp = [this, expiration](bool isUp) {
             if (isUp) {
-                Service().Fetch(expiration, OnMainThread([this](TaskStatus status) { FinishFetch(ToError(status)); }));
+                Service().Fetch(expiration,
+                                AnsweredWithin(timeout, [this](TaskStatus status) { FinishFetch(ToError(status)); }));
             } else {
                 FinishFetch(Error::Faulted);
             }
@@ -101,7 +126,7 @@ void RemoteConfigManager::ActivateFetched(ActivationHandler activated) {
     if (state != State::Fetched) {
         Engine::Log::Warning("RemoteConfigManager.ActivateFetched: Not fetched yet.");
     }
-    Service().Activate(OnMainThread([this, activated = std::move(activated)](TaskStatus status) {
+    Service().Activate(AnsweredWithin(timeout, [this, activated = std::move(activated)](TaskStatus status) {
         const bool succeeded = status == TaskStatus::Completed;
         if (succeeded) {
             for (const auto& [key, binding] : remoteConfigBindings) {

@@ -129,7 +129,7 @@ private:
     void FinishFetch(Error error);
 
     UnitTimeSpan cacheExpiration = DefaultCacheExpiration; ///< How old an earlier fetch may be and still serve.
-    UnitTimeSpan timeout = DefaultTimeout;                 ///< How long a fetch waits for the suite, in game time.
+    UnitTimeSpan timeout = DefaultTimeout;                 ///< For the suite to come up, and for each answer.
     bool isABTesting = false;
     bool usesInGoogleSensitiveRegion = false;
 

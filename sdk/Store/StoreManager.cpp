@@ -43,7 +43,7 @@ void DemandUpdateIfTooOld() {
     if (!installed || !required || *installed >= *required) {
         return;
     }
-    if (Info().flavour == Platform::Flavour::Release && !Info().isEditor) {
+    if (!PlatformUtility::IsDevelopmentBuild() && !Info().isEditor) {
         UI::TopDialogsManager::Instance().ShowUpdateDialog();
     } else {
         Engine::Log::Info(

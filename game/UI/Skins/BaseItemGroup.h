@@ -31,7 +31,7 @@ public:
     virtual void Prepare() {}
     /// Brings the page up to date; when it is the one that shows, its selected skin goes into the show room.
     virtual void Activate(bool /*showingPage*/) {}
-    void Activate() { Activate(true); }
+    virtual void Activate() { Activate(true); }
     virtual void Deactivate() {}
     virtual void OnTapItemCallback(BaseItemIcon& /*target*/) {}
     virtual void DecideItem() {}

@@ -47,10 +47,12 @@ void ItemGroupController::Describe(Engine::Fields<ItemGroupController>& fields) 
 }
 
 void ItemGroupController::Prepare() {
+    std::vector<Engine::Asset<Engine::Sprite>> thumbnails;
     for (const SkinGroup type : groupTypeList) {
         const auto group = itemGroupList.emplace_back(groupSpanwer->Spawn()->GetComponent<ItemGroup>());
         ResetPose(group->Owner());
         group->Prepare(type, *skinViewerPoint, std::bind_front(&ItemGroupController::OnSelectItemIcon, this));
+        thumbnails.push_back(group->Thumbnail());
     }
     randomUnlockButton->onClick.Subscribe(*this, [this] { OnTapRandomUnlock(); });
     addCoinButton->onClick.Subscribe(*this, [this] { OnTapAddCoin(); });
@@ -61,7 +63,7 @@ void ItemGroupController::Prepare() {
     scrollSnap->InitPages(pageCount, 1);
     if (pageCount > 1) {
         scrollSnap->OnFinishDrag.Subscribe(*this, [this](int page) { OnSelect(tabList->Tab(page)); });
-        currentTab = tabList->Prepare(pageCount, [this](ItemTabButton& tab) { OnSelect(tab); });
+        currentTab = tabList->Prepare(thumbnails, [this](ItemTabButton& tab) { OnSelect(tab); });
     }
     UpdatePageButtonState();
 }
@@ -168,8 +170,9 @@ void ItemGroupController::OnTapAddCoin() {
         MoneyManager::Instance().Earn(VideoCoins);
         UpdateButtonState();
     };
-    Zandrix::Ads::AdManager::Instance().ShowRewardBasedVideoWithKey(VelmoraAdManager::AddCoinKey,
-                                                                    Engine::Tied(*this, pay));
+    // Only a request that listens for failure has a missing video reported to analytics.
+    Zandrix::Ads::AdManager::Instance().ShowRewardBasedVideoWithKey(
+        VelmoraAdManager::AddCoinKey, Engine::Tied(*this, pay), [](Zandrix::Ads::AdError) {});
 }
 
 void ItemGroupController::UpdatePageButtonState() {

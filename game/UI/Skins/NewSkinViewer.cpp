@@ -37,7 +37,7 @@ void NewSkinViewer::Activate() {
 }
 
 void NewSkinViewer::Deactivate() {
-    Engine::Destroy(chara->Owner());
+    RemoveSkin();
     halo->StopRotation();
     SetShown(false);
 }
@@ -51,7 +51,9 @@ void NewSkinViewer::ShowUI() {
 }
 
 void NewSkinViewer::ShowSkin() {
+    RemoveSkin();
     info = newSkinSelector->CurrentLockedSkin();
+    skinGroup = newSkinSelector->CurrentSkinGroup();
     if (!info) {
         throw std::logic_error("there is no locked skin to offer");
     }
@@ -60,26 +62,28 @@ void NewSkinViewer::ShowSkin() {
     chara->MyModel().BeSmileFace(0);
 }
 
-void NewSkinViewer::OnTapGetButton() {
-    if (std::exchange(isWatchingVideo, true)) {
-        return;
+void NewSkinViewer::RemoveSkin() {
+    if (chara) {
+        Engine::Destroy(chara->Owner());
     }
-    const auto onSuccess = [this](const Zandrix::Ads::AdReward&) {
-        isWatchingVideo = false;
-        GetSkin();
-    };
-    const auto onFailure = [this](Zandrix::Ads::AdError) { isWatchingVideo = false; };
-    Zandrix::Ads::AdManager::Instance().ShowRewardBasedVideoWithKey(
-        VelmoraAdManager::GetSkinKey, Engine::Tied(*this, onSuccess), Engine::Tied(*this, onFailure));
+}
+
+void NewSkinViewer::OnTapGetButton() {
+    const auto onSuccess = Engine::Tied(*this, [this](const Zandrix::Ads::AdReward&) { GetSkin(); });
+    Zandrix::Ads::AdManager::Instance().ShowRewardBasedVideoWithKey(VelmoraAdManager::GetSkinKey, onSuccess,
+                                                                    [](Zandrix::Ads::AdError) {});
 }
 
 void NewSkinViewer::GetSkin() {
     SkinDataManager& store = SkinDataManager::Instance();
-    const SkinGroup group = newSkinSelector->CurrentSkinGroup();
-    if (store.Unlock(group, info->id)) {
-        store.UpdateCurrentSkin(group, {group, info->id, 0});
-        store.UpdateCharaModel(group);
+    if (store.Unlock(skinGroup, info->id)) {
+        store.UpdateCurrentSkin(skinGroup, {skinGroup, info->id, 0});
+        store.UpdateCharaModel(skinGroup);
         newSkinSelector->UpdateTaget();
+    }
+    // A video that was slow to start still pays, although the player may have gone on meanwhile.
+    if (!IsActive()) {
+        return;
     }
     getButton->Deactivate();
     StopAllRoutines();
@@ -90,9 +94,6 @@ void NewSkinViewer::GetSkin() {
 }
 
 void NewSkinViewer::OnNextButton() {
-    // Leaving while a video is on its way would have it pay for whatever skin is picked next.
-    if (!isWatchingVideo) {
-        newSkinSelector->UpdateTaget();
-        ThisGameManager::GetInstance().ShowNextLevel();
-    }
+    newSkinSelector->UpdateTaget();
+    ThisGameManager::GetInstance().ShowNextLevel();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Effect/BaseEffect.h"
+#include "framework/Skin/SkinData.h"
 #include "game/UI/Buttons/AppealButton.h"
 #include "game/UI/Skins/SkinScreen.h"
 
@@ -24,6 +25,7 @@ public:
 private:
     void ShowUI();
     void ShowSkin();
+    void RemoveSkin();
     void GetSkin();
 
     Engine::Ref<Halo> halo;
@@ -35,6 +37,6 @@ private:
     Engine::Ref<Velmora::ButtonParts> nextButton;
 
     const SkinInfo* info = nullptr; ///< The skin on offer.
+    SkinGroup skinGroup = SkinGroup::Character;
     Engine::Ref<ReplicaChara> chara;
-    bool isWatchingVideo = false;
 };

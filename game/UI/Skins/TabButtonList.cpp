@@ -9,7 +9,7 @@ void ItemTabButton::Describe(Engine::Fields<ItemTabButton>& fields) {
         .Add("cover", &ItemTabButton::cover);
 }
 
-void ItemTabButton::Prepare(int pageId, TapCallback onTapCallback) {
+void ItemTabButton::Prepare(int pageId, const Engine::Asset<Engine::Sprite>& /*tabIcon*/, TapCallback onTapCallback) {
     id = pageId;
     onTapAction = std::move(onTapCallback);
     ResetPose(Owner());
@@ -21,11 +21,14 @@ void ItemTabButton::OnClick() {
     ChangeScale(Vec3{1}, Vec3{1.2f}, 0.2f);
 }
 
-Engine::Ref<ItemTabButton> TabButtonList::Prepare(int pageCount, const ItemTabButton::TapCallback& onTapCallback) {
+Engine::Ref<ItemTabButton> TabButtonList::Prepare(const std::vector<Engine::Asset<Engine::Sprite>>& tabNameList,
+                                                  const ItemTabButton::TapCallback& onTapCallback) {
     tabSpawner->RemoveAll();
     buttonList.clear();
-    for (int page = 0; page < pageCount; ++page) {
-        buttonList.emplace_back(tabSpawner->Spawn()->GetComponent<ItemTabButton>())->Prepare(page, onTapCallback);
+    for (const auto& tabIcon : tabNameList) {
+        const auto tab = tabSpawner->Spawn()->GetComponent<ItemTabButton>();
+        tab->Prepare(static_cast<int>(buttonList.size()), tabIcon, onTapCallback);
+        buttonList.push_back(tab);
     }
     return buttonList.empty() ? nullptr : buttonList.front();
 }

@@ -13,7 +13,7 @@ public:
     /// The number of its page.
     int Id() const { return id; }
 
-    void Prepare(int pageId, TapCallback onTapCallback);
+    void Prepare(int pageId, const Engine::Asset<Engine::Sprite>& tabIcon, TapCallback onTapCallback);
     void OnClick() override;
     void On() { cover->SetColor(onColor); }
     void Off() { cover->SetColor(offColor); }
@@ -34,8 +34,9 @@ public:
         fields.Add("tabSpawner", &TabButtonList::tabSpawner);
     }
 
-    /// Makes a tab for each page, and returns the first.
-    Engine::Ref<ItemTabButton> Prepare(int pageCount, const ItemTabButton::TapCallback& onTapCallback);
+    /// Makes a tab for each page's thumbnail, and returns the first.
+    Engine::Ref<ItemTabButton> Prepare(const std::vector<Engine::Asset<Engine::Sprite>>& tabNameList,
+                                       const ItemTabButton::TapCallback& onTapCallback);
     ItemTabButton& Tab(int page) const { return *buttonList.at(static_cast<std::size_t>(page)); }
 
 private:

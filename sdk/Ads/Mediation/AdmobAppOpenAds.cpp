@@ -1,9 +1,9 @@
 #include "sdk/Ads/Mediation/AdmobAppOpenAds.h"
 
 #include "engine/core/App.h"
+#include "engine/core/OnMainThread.h"
 #include "engine/core/Time.h"
 #include "sdk/Ads/AdManager.h"
-#include "sdk/Common/OnMainThread.h"
 
 namespace Zandrix::Ads {
 
@@ -41,7 +41,7 @@ void AdmobAppOpenAds::Load() {
             OnFailedToLoad.Raise(UnitId(), error.value_or(NoAdError));
         }
     };
-    Engine::Service<Platform::AppOpenAdService>().Load(UnitId(), OnMainThread(done));
+    Engine::Service<Platform::AppOpenAdService>().Load(UnitId(), Engine::OnMainThread(done));
 }
 
 void AdmobAppOpenAds::Show() {
@@ -90,8 +90,8 @@ Platform::AppOpenAd::Callbacks AdmobAppOpenAds::MakeCallbacks() {
         Destroy();
         OnFailedToPlay.Raise(UnitId(), error.value_or(NoAdError));
     };
-    return {OnMainThread(opened), OnMainThread(clicked), OnMainThread(paid), OnMainThread(closed),
-            OnMainThread(failed)};
+    return {Engine::OnMainThread(opened), Engine::OnMainThread(clicked), Engine::OnMainThread(paid),
+            Engine::OnMainThread(closed), Engine::OnMainThread(failed)};
 }
 
 } // namespace Zandrix::Ads

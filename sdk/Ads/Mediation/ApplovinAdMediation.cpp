@@ -2,11 +2,11 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/OnMainThread.h"
 #include "platform/HeaderBiddingService.h"
 #include "sdk/Ads/AdManager.h"
 #include "sdk/Ads/Mediation/AdmobAppOpenAds.h"
 #include "sdk/Analytics/AnalyticsServices.h"
-#include "sdk/Common/OnMainThread.h"
 
 #include <fmt/format.h>
 
@@ -115,9 +115,9 @@ Ids ApplovinAdMediation::MultiAdUnitIds(AdFormat format) const {
 
 void ApplovinAdMediation::InitSdk() {
     ShouldShowPellucorBannerBackground = false;
-    Service().SubscribeInitialized(
-        OnMainThread([this](const MediationConfiguration& configuration) { HandleInitialized(configuration); }));
-    Service().SubscribeReports(OnMainThread([this](const AdReport& report) { HandleReport(report); }));
+    Service().SubscribeInitialized(Engine::OnMainThread(
+        [this](const MediationConfiguration& configuration) { HandleInitialized(configuration); }));
+    Service().SubscribeReports(Engine::OnMainThread([this](const AdReport& report) { HandleReport(report); }));
     if (Analytics::AnalyticsServices::IsDemoBundleId()) {
         Service().SetVerboseLogging(true);
     }
@@ -169,7 +169,7 @@ void ApplovinAdMediation::TakeConsentStatus(const MediationConfiguration& config
 
 void ApplovinAdMediation::UpdateConsentManagementPlatformStatus(ConsentCallback done) {
     Service().ShowConsentFlowForExistingUser(
-        OnMainThread([this, done = std::move(done)](const std::optional<std::string>& error) {
+        Engine::OnMainThread([this, done = std::move(done)](const std::optional<std::string>& error) {
             if (error) {
                 Notify(done, false, ConsentStatus::Undefined);
                 return;
@@ -187,7 +187,7 @@ void ApplovinAdMediation::LoadAfterBid(const ::Platform::BidRequest& bid, const 
         return;
     }
     const auto passOnAs = [&](const char* name) {
-        return OnMainThread([format = bid.format, unitId, name, load](const std::string& answer) {
+        return Engine::OnMainThread([format = bid.format, unitId, name, load](const std::string& answer) {
             Service().SetUnitLocalParameter(format, unitId, name, answer);
             load();
         });

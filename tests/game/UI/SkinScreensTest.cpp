@@ -9,6 +9,7 @@
 #include "game/UI/Skins/ReplicaChara.h"
 #include "game/UI/Skins/RewardNewSkinSelector.h"
 #include "sdk/Ads/AdManager.h"
+#include "services/ads/LocalAdMediation.h"
 #include "tests/game/GameFlowTest.h"
 
 using namespace Engine;
@@ -132,6 +133,25 @@ TEST_F(SkinScreensTest, DecliningChangesNothing) {
     EXPECT_EQ(WornSkin(), first);
     EXPECT_EQ(OwnedCount(), 1);
     EXPECT_EQ(TextOf("LevelText"), "LEVEL 3");
+}
+
+TEST_F(SkinScreensTest, AVideoThatIsSlowToStartDoesNotHoldThePlayerAndPaysForTheSkinThatWasOffered) {
+    LaunchPattern(1);
+    FillGauge();
+    const std::string offered = SkinBelow(Find("Stand"));
+    ASSERT_TRUE(RunUntil([] { return Zandrix::Ads::AdManager::Instance().IsRewardBasedVideoLoaded(); }, 30));
+    Services::Responder& shows = Service<Services::LocalAdMediation>().shows;
+    shows.Stall();
+    Click("GetSkinButton");
+    Click("NoThanksButton");
+    ASSERT_FALSE(IsShown(PanelType::NewSkin));
+
+    shows.Recover();
+    RunFor(6);
+    Click("CloseAd");
+    Restart();
+    EXPECT_EQ(WornSkin(), offered);
+    EXPECT_EQ(OwnedCount(), 2);
 }
 
 TEST_F(SkinScreensTest, WithEverySkinOwnedThereIsNoGaugeAndPlayGoesOn) {

@@ -254,7 +254,8 @@ TEST_P(StartUpThreadsTest, GoesAsFarAsTheServiceInTroubleAllows) {
     if (trouble == Trouble::Stalls) {
         responder.Recover();
         PlayFor(60);
-        EXPECT_TRUE(Reached("analytics") && Reached("remote configuration") && Reached("ad units"))
+        const bool wasGivenUp = &responder == &Local<LocalRemoteConfiguration>().fetching;
+        EXPECT_TRUE(Reached("analytics") && Reached("remote configuration") != wasGivenUp && Reached("ad units"))
             << PrintToString(timeline);
     }
     const bool lacksSuite = trouble == Trouble::Fails && !Reached("analytics");
@@ -276,11 +277,11 @@ INSTANTIATE_TEST_SUITE_P(
                    Outage{"Fetch",
                           ResponderOf<LocalRemoteConfiguration, &LocalRemoteConfiguration::fetching>,
                           {"remote configuration", "update check"},
-                          {"remote configuration", "ad units", "update check"}},
+                          {"remote configuration", "update check"}},
                    Outage{"Activation",
                           ResponderOf<LocalRemoteConfiguration, &LocalRemoteConfiguration::activation>,
                           {"remote configuration", "update check"},
-                          {"remote configuration", "ad units", "update check"}},
+                          {"remote configuration", "update check"}},
                    Outage{"Mediation",
                           ResponderOf<LocalAdMediation, &LocalAdMediation::initialization>,
                           {},

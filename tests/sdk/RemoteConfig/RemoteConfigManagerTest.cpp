@@ -4,6 +4,7 @@
 #include "engine/core/scene/Component.h"
 #include "sdk/Analytics/FirebaseAnalytics.h"
 #include "sdk/User/UserDataManager.h"
+#include "services/configuration/LocalRemoteConfiguration.h"
 #include "tests/support/SdkTest.h"
 
 using namespace Zandrix::RemoteConfig;
@@ -98,6 +99,29 @@ TEST_F(RemoteConfigManagerTest, ARequestFailsAfterThirtySecondsWithoutTheSuiteAn
 
     StartSuite();
     EXPECT_THAT(outcomes, ElementsAre(Error::Faulted, Error::None));
+}
+
+TEST_F(RemoteConfigManagerTest, AServiceThatNeverAnswersIsGivenUpAndItsLateAnswerIgnored) {
+    using Service = Services::LocalRemoteConfiguration;
+    for (const auto request : {&Service::fetching, &Service::activation}) {
+        Restart();
+        heard.clear();
+        Services::Responder& responder = Local<Service>().*request;
+        responder.Stall();
+        Listen();
+        StartSuite();
+        RunFor(29.5);
+        EXPECT_THAT(heard, IsEmpty());
+        RunFor(1);
+        EXPECT_THAT(heard, ElementsAre("failure"));
+
+        responder.Recover();
+        Step(5);
+        EXPECT_THAT(heard, ElementsAre("failure"));
+        Request();
+        Step(5);
+        EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre(Error::None));
+    }
 }
 
 TEST_F(RemoteConfigManagerTest, NothingIsFetchedInASensitiveRegionUnlessTheSettingsAllowIt) {

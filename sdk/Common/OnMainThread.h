@@ -1,9 +1,0 @@
-#pragma once
-
-#include "engine/core/OnMainThread.h"
-
-namespace Zandrix {
-
-using Engine::OnMainThread;
-
-} // namespace Zandrix
