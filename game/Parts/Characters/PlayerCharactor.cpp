@@ -162,7 +162,8 @@ void PlayerCharactor::LetHookRide() {
 
 bool PlayerCharactor::IsAir(float threshold) const {
     constexpr float Radius = 0.05f;
-    constexpr float Lift = 0.051f;
+    // Well above the feet: they sink into a platform by a hair, and a cast ignores what it starts inside.
+    constexpr float Lift = 0.15f;
     const auto hit = Engine::Physics::SphereCast({Owner().Position() + World::Up * Lift, World::Down}, Radius,
                                                  World::CastRange, Engine::LayerMask::Of({Layers::Floor}));
     return hit && hit->distance - (Lift + Radius) > threshold;
