@@ -7,7 +7,7 @@
 #include "game/Parts/Fire/FireBall.h"
 
 void BalloonClearTrigger::Describe(Engine::Fields<BalloonClearTrigger>& fields) {
-    fields.Add("balloons", &BalloonClearTrigger::balloons);
+    fields.Add("balloons", &BalloonClearTrigger::balloons).Add("failEffect", &BalloonClearTrigger::failEffect);
 }
 
 void BalloonClearTrigger::OnTriggerEnter(Engine::Collider& other) {
@@ -15,6 +15,9 @@ void BalloonClearTrigger::OnTriggerEnter(Engine::Collider& other) {
     const auto isWhole = [](const auto& balloon) { return balloon && !balloon->Breaking(); };
     if (!ball || !ball->IsBurning() || std::ranges::none_of(balloons, isWhole) || !CurrentStage()->IsPlayable()) {
         return;
+    }
+    if (failEffect) {
+        failEffect->Play();
     }
     // Left playable, the stage could still be cleared behind the failure screen.
     CurrentStage()->Failed();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/scene/Component.h"
+#include "framework/Effect/BaseEffect.h"
 
 class BalloonModel;
 
@@ -13,4 +13,5 @@ private:
     void OnTriggerEnter(Engine::Collider& other) override;
 
     std::vector<Engine::Ref<BalloonModel>> balloons;
+    Engine::Ref<Velmora::BaseEffect> failEffect; ///< Shows why the game is over; optional.
 };
