@@ -14,6 +14,7 @@ constexpr float FlatDegrees = -12;
 constexpr float OnEdgeDegrees = 72;
 /// A gap shorter than this is hidden by what is on either side of it.
 constexpr float LeastGap = 0.02f;
+constexpr float LeastStretch = 0.7f;
 
 } // namespace
 
@@ -48,6 +49,6 @@ void ChainRenderer::AddLink(Engine::RenderQueue& queue, Vec3 from, Vec3 to, bool
     const Engine::Quat rotation =
         Engine::LookRotation(to - from) * Engine::AngleAxis(isOnEdge ? OnEdgeDegrees : FlatDegrees, Engine::Axis::Z);
     const Engine::Mat4 pose = glm::translate(Engine::Mat4{1}, (from + to) / 2.f) * glm::mat4_cast(rotation);
-    const float stretch = std::max(gap / Chain::Interval, 0.7f);
+    const float stretch = std::max(gap / Chain::Interval, LeastStretch);
     queue.AddMesh(*mesh, 0, *MaterialAt(), glm::scale(pose, {1, 1, stretch}));
 }

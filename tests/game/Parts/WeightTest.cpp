@@ -1,0 +1,69 @@
+#include "game/Parts/Rocks/Weight.h"
+
+#include "game/Common/ThisStageManager.h"
+#include "tests/support/GameTest.h"
+
+using namespace Engine;
+
+namespace {
+
+/// Longer than anybody takes to get up and report their rescue.
+constexpr double GetUpSeconds = 3;
+
+struct Lift {
+    float rise;
+    bool clearsWhileHeld;
+    bool clearsOnceLetGo;
+};
+
+class WeightLiftTest : public GameTest, public testing::WithParamInterface<Lift> {};
+
+TEST_P(WeightLiftTest, TheRockMustRiseFurtherWhileThePlayerHoldsSomething) {
+    PlayStage(R"({"BaseStage": {}, "children": {
+        "Weight": {"template": "templates/parts/Weight", "position": [-1, 0, -3]},
+        "Scissors": {"template": "templates/parts/Cutter", "position": [1.5, 0, -2.7]}}})");
+    CurrentStage()->onHangAction.Subscribe([] {
+        Find("Rock").SetPosition(Find("Rock").Position() + Vec3{0, 0, GetParam().rise});
+    });
+
+    Play(fmt::format(R"([{{"drag": "Scissors", "to": [1.5, 0], "hold": {}}}])", GetUpSeconds));
+    EXPECT_EQ(CurrentStage()->IsLevelClear(), GetParam().clearsWhileHeld);
+    RunFor(GetUpSeconds);
+    EXPECT_EQ(CurrentStage()->IsLevelClear(), GetParam().clearsOnceLetGo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rises, WeightLiftTest,
+                         testing::Values(Lift{0.68f, false, false}, Lift{0.72f, false, true}, Lift{0.77f, true, true}));
+
+using WeightTest = GameTest;
+
+TEST_F(WeightTest, ItsRockIsLooseOnlyWhileBothEndsOfTheChainAreInHoles) {
+    PlayStage(R"({"BaseStage": {}, "children": {
+        "Weight": {"template": "templates/parts/Weight", "position": [0, 0, -3]},
+        "Hanger": {"template": "templates/parts/WallHole", "position": [0, 0, 0.5]},
+        "Rope": {"template": "templates/parts/RingChain", "overrides": {"Head": {"position": [0, 0, 0.5]},
+            "Middle": {"position": [1, 0, -0.5]}, "Tail": {"position": [0, 0, -1.55]}}}}})");
+    RunFor(1);
+    EXPECT_FALSE(Find<RigidBody>("Rock").IsKinematic());
+
+    Play(R"([{"drag": "Rope/Head", "to": [1.5, 3.5], "hold": 1}])");
+    EXPECT_TRUE(Find<RigidBody>("Rock").IsKinematic());
+    EXPECT_THAT(Find("Rock").Position(), IsNear({0, 0, -2.45f}, 0.05f));
+}
+
+TEST_F(WeightTest, ADeadlyWeightLosesTheStageOnlyBeforeTheClear) {
+    for (const bool isCleared : {false, true}) {
+        PlayStage(R"({"BaseStage": {"humanCount": 1}, "children": {
+            "Spikes": {"template": "templates/parts/DeadlyWeight", "position": [1.5, 0, -2.45]},
+            "Zone": {"template": "templates/parts/DangerZone", "position": [-1, 0, -3]}}})");
+        if (isCleared) {
+            CurrentStage()->Rescued();
+        }
+        Find("Spikes").SetPosition({-1, 0, 0});
+        RunFor(2);
+        EXPECT_EQ(CurrentStage()->IsFailed(), !isCleared);
+        EXPECT_EQ(IsShown(PanelType::Continue), !isCleared);
+    }
+}
+
+} // namespace
