@@ -125,7 +125,15 @@ void Canvas::LayOutTree(SceneObject& object, Rect parentArea) {
 
 float OverModels::Depth() const {
     const Ref<Canvas> canvas = GetComponentAbove<Canvas>();
-    return canvas ? canvas->Depth() + 2 * DepthGap : OverlayDepth;
+    if (!canvas) {
+        return OverlayDepth;
+    }
+    // As among the canvas's other elements, a later branch covers an earlier one, whenever it was made.
+    float branch = 0;
+    for (Ref<SceneObject> object = Owner(); object.Get() != &canvas->Owner(); object = object->Parent()) {
+        branch = static_cast<float>(object->SiblingIndex());
+    }
+    return canvas->Depth() + (2 + branch / (branch + 1)) * DepthGap;
 }
 
 void OverModels::Paint(DrawList& list) {

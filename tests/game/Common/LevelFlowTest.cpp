@@ -159,21 +159,20 @@ TEST_F(LevelFlowTest, RemoteValuesTuneTheGame) {
         "stage_pattern": 7, "grouping_stage_pattern": 2, "show_dialog_before_iv": true, "show_ad_middle_stage": false})");
     Launch();
     const ThisGameManager& game = ThisGameManager::GetInstance();
-    EXPECT_THAT((std::array{game.AdIntervalSec(), game.AdDelayInstallSec(), game.ClearDelayMsec(), game.StagePattern()}),
-                ElementsAre(40, 50, 60, 7));
+    EXPECT_THAT(
+        (std::array{game.AdIntervalSec(), game.AdDelayInstallSec(), game.ClearDelayMsec(), game.StagePattern()}),
+        ElementsAre(40, 50, 60, 7));
     EXPECT_TRUE(game.ShowDialogBeforeInterstitial());
     EXPECT_FALSE(game.ShowAdMiddleStage());
     EXPECT_EQ(StageName(), "large");
 }
 
-TEST_F(LevelFlowTest, WhenRemoteConfigurationFailsTheLoadingScreenGivesWayToTheGameWithItsDefaults) {
+TEST_F(LevelFlowTest, WhenRemoteConfigurationNeverAnswersTheLoadingScreenGivesWayToTheGameWithItsDefaults) {
     setup.pattern = 0;
     session.emplace(setup);
-    Services::Responder& fetching = Service<Services::LocalRemoteConfiguration>().fetching;
-    fetching.Stall();
+    Service<Services::LocalRemoteConfiguration>().fetching.Stall();
     RunFor(1);
     EXPECT_TRUE(Scene::Instance().Find("LoadingWindow"));
-    fetching.Fail();
     ASSERT_TRUE(session->ReachTitle());
     EXPECT_EQ(Icons(), "ooo");
 }
