@@ -1,10 +1,12 @@
 #include "tools/playtest/Auditor.h"
 
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "framework/Common/LevelManager.h"
 #include "framework/Common/MoneyManager.h"
 #include "game/Common/ThisStageManager.h"
 #include "game/UI/Skins/ItemGroupController.h"
+#include "tools/playtest/StageRun.h"
 
 #include <fmt/core.h>
 
@@ -30,6 +32,7 @@ void Auditor::Check() {
         Report(fmt::format("the level counter fell from {} to {}", levelBefore, level));
     }
     CheckPoses();
+    CheckStrays();
     CheckWallet();
 }
 
@@ -39,6 +42,15 @@ void Auditor::CheckPoses() {
             if (!IsFinite(body->Position()) || !IsFinite(body->Rotation()) || !IsFinite(body->Velocity())) {
                 Report(fmt::format("the pose of {} is not a number", body->Owner().Path()));
             }
+        }
+    }
+}
+
+void Auditor::CheckStrays() {
+    const bool isSliding = Camera::Main()->Owner().Position().x != 0;
+    if (!isSliding && CurrentStage() && CurrentStage()->IsPlayable()) {
+        for (const std::string& part : FindStrays()) {
+            Report(fmt::format("{} is off the screen", part));
         }
     }
 }
@@ -68,7 +80,9 @@ void Auditor::CheckWallet() {
 }
 
 void Auditor::Report(std::string_view violation) {
-    ++violations;
+    if (!violations.emplace(violation).second) {
+        return;
+    }
     fmt::print(stderr, "{:7.2f} Violation at level counter {}: {}\n", session.Seconds(), level, violation);
 }
 

@@ -4,7 +4,7 @@
 
 namespace Playtest {
 
-/// Watches a session for what must never happen, whatever the player does. Each violation is printed.
+/// Watches a session for what must never happen, whatever the player does. Each different violation is printed.
 class Auditor {
 public:
     explicit Auditor(Session& session) : session(session) {}
@@ -12,14 +12,15 @@ public:
     /// To be called after every frame.
     void Check();
     void Report(std::string_view violation);
-    int Violations() const { return violations; }
+    int Violations() const { return static_cast<int>(violations.size()); }
 
 private:
     void CheckPoses();
+    void CheckStrays();
     void CheckWallet();
 
     Session& session;
-    int violations = 0;
+    std::set<std::string> violations;
     int level = 0;
     std::optional<std::int64_t> wallet;
     /// What the level-clear screen that shows has still to pay.

@@ -82,7 +82,7 @@ void Monkey::Play(double minutes) {
     constexpr Habit Habits[]{{28, &Monkey::TapButton}, {6, &Monkey::TapAnywhere}, {30, &Monkey::DragPart},
                              {6, &Monkey::Swipe},      {10, &Monkey::Solve},      {15, &Monkey::Idle},
                              {2, &Monkey::Suspend},    {1, &Monkey::Restart},     {2, &Monkey::UpsetService}};
-    while (session.Seconds() < minutes * 60 && auditor.Violations() == 0) {
+    while (session.Seconds() < minutes * 60) {
         int roll = random.Range(0, 100);
         const Habit* habit =
             std::ranges::find_if(Habits, [&roll](const Habit& one) { return (roll -= one.weight) < 0; });

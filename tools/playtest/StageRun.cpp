@@ -1,5 +1,6 @@
 #include "tools/playtest/StageRun.h"
 
+#include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "game/Common/ThisStageManager.h"
@@ -16,8 +17,24 @@ namespace Playtest {
 
 namespace {
 
-/// How long the player looks at a stage before touching it.
-constexpr double GlanceSeconds = 1;
+/// Counts the physics steps that the current stage has lived through.
+struct StageAge : System {
+    void Run(Phase phase) override {
+        if (phase == Phase::Physics) {
+            steps = std::exchange(stage, CurrentStage()) == CurrentStage() ? steps + 1 : 1;
+        }
+    }
+
+    Ref<BaseStage> stage;
+    int steps = 0;
+};
+
+/// Waits until the stage is that old, so that however the player came to it, the script meets it in the same state.
+void Glance(Session& session, double seconds) {
+    const StageAge& age = AppLocal<StageAge>();
+    session.WaitUntil([&] { return age.stage == CurrentStage() && age.steps * Time::FixedDelta >= seconds; },
+                      seconds + 1);
+}
 
 Outcome CurrentOutcome() {
     if (Session::IsShown(PanelType::Continue)) {
@@ -39,6 +56,47 @@ std::uint64_t HashOfPoses() {
     return hash;
 }
 
+void Begin(const StageRun& run, Session& session) {
+    if (!session.ReachTitle()) {
+        throw std::runtime_error("the game never came to wait for a first tap");
+    }
+    if (!session.TapToStart()) {
+        throw std::runtime_error("the first tap did not start the game");
+    }
+    Glance(session, run.glance);
+}
+
+/// Brings the game to where the run proper begins.
+void Enter(const StageRun& run, Session& session) {
+    Begin(run, session);
+    if (run.entry == Entry::First) {
+        return;
+    }
+    const Ref<BaseStage> first = CurrentStage();
+    Script solution = LoadScript(SolutionOf(run.id));
+    if (run.entry == Entry::Slide) {
+        Finger(session).Play(solution);
+        if (!session.WaitUntil([first] { return !first; }, run.patience)) {
+            throw std::runtime_error("the stage before was not cleared");
+        }
+        Begin(run, session);
+        return;
+    }
+    // The first try is given up right after its first drag.
+    const auto drag = std::ranges::find_if(solution, [](const Move& move) { return move.drag.has_value(); });
+    solution.erase(drag == solution.end() ? drag : std::next(drag), solution.end());
+    Finger(session).Play(solution);
+    if (!session.TapOn("RetryButton") || !session.WaitUntil([first] { return !first; }, 1)) {
+        // That drag has already won: the one level of the table then comes round again.
+        session.WaitUntil([&] { return session.TapOn("NextButton"); }, run.patience);
+        Begin(run, session);
+    } else {
+        Glance(session, run.glance);
+    }
+}
+
+} // namespace
+
 std::vector<std::string> FindStrays() {
     std::vector<std::string> strays;
     for (const auto& body : CurrentStage()->GetComponentsBelow<RigidBody>()) {
@@ -50,47 +108,6 @@ std::vector<std::string> FindStrays() {
     return strays;
 }
 
-void Begin(Session& session) {
-    if (!session.ReachTitle()) {
-        throw std::runtime_error("the game never came to wait for a first tap");
-    }
-    session.Wait(GlanceSeconds);
-    if (!session.TapToStart()) {
-        throw std::runtime_error("the first tap did not start the game");
-    }
-}
-
-/// Brings the game to where the run proper begins.
-void Enter(const StageRun& run, Session& session) {
-    Begin(session);
-    if (run.entry == Entry::First) {
-        return;
-    }
-    const Ref<BaseStage> first = CurrentStage();
-    Script solution = LoadScript(SolutionOf(run.id));
-    if (run.entry == Entry::Slide) {
-        Finger(session).Play(solution);
-        if (!session.WaitUntil([first] { return !first; }, run.patience)) {
-            throw std::runtime_error("the stage before was not cleared");
-        }
-        Begin(session);
-        return;
-    }
-    // The first try is given up right after its first drag.
-    const auto drag = std::ranges::find_if(solution, [](const Move& move) { return move.drag.has_value(); });
-    solution.erase(drag == solution.end() ? drag : std::next(drag), solution.end());
-    Finger(session).Play(solution);
-    if (!session.TapOn("RetryButton") || !session.WaitUntil([first] { return !first; }, 1)) {
-        // That drag has already won: the one level of the table then comes round again.
-        session.WaitUntil([&] { return session.TapOn("NextButton"); }, run.patience);
-        Begin(session);
-    } else {
-        session.Wait(GlanceSeconds);
-    }
-}
-
-} // namespace
-
 std::string_view NameOf(Outcome outcome) {
     return outcome == Outcome::Cleared ? "cleared" : outcome == Outcome::Failed ? "failed" : "playing";
 }
@@ -99,6 +116,7 @@ StageRun::Result StageRun::Play() const {
     Setup withStage = setup;
     withStage.stages.assign(entry == Entry::Slide ? 2 : 1, id);
     Session session(withStage);
+    AppLocal<StageAge>();
     Enter(*this, session);
 
     const double start = session.Seconds();

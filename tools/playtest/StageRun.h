@@ -20,7 +20,7 @@ struct StageRun {
         std::string ToJson() const;
 
         Outcome outcome = Outcome::Playing;
-        double seconds = 0; ///< From the first tap to the outcome, or to the end when there was none.
+        double seconds = 0; ///< From the start of the script to the outcome, or to the end when there was none.
         int coins = 0;
         int errors = 0;
         std::uint64_t hash = 0;          ///< Of the poses of all bodies at the end.
@@ -36,10 +36,14 @@ struct StageRun {
     Setup setup;
     Entry entry = Entry::First;
     float jitter = 0;
+    double glance = 1;    ///< Seconds from the building of the stage to the start of the script.
     double patience = 15; ///< Seconds to wait for an outcome after the script.
-    /// Called after every frame, with the seconds since the first tap.
+    /// Called after every frame, with the seconds since the script began.
     std::function<void(Session&, double)> observe;
 };
+
+/// The parts to grab of the current stage that are off the screen.
+std::vector<std::string> FindStrays();
 
 std::string_view NameOf(Outcome outcome);
 

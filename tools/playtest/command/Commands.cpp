@@ -18,6 +18,7 @@ namespace Playtest::Commands {
 namespace {
 
 constexpr double IdleSeconds = 30;
+constexpr double LongGlance = 9.3;
 constexpr float ProofJitter = 0.08f;
 constexpr int ProofSeeds = 20;
 /// One seed in so many may miss.
@@ -39,6 +40,7 @@ Setup TakeSetup(Arguments& arguments, Setup setup = {}) {
 StageRun TakeRun(Arguments& arguments, const Setup& setup = {}) {
     StageRun run{.id = arguments.TakeWord("the stage's id"), .setup = TakeSetup(arguments, setup)};
     run.jitter = arguments.Take<float>("--jitter").value_or(0);
+    run.glance = arguments.Take<double>("--glance").value_or(run.glance);
     run.entry = arguments.TakeFlag("--retry")   ? Entry::Retry
                 : arguments.TakeFlag("--slide") ? Entry::Slide
                                                 : Entry::First;
@@ -125,7 +127,9 @@ bool Prove(Arguments& arguments) {
                     (!exists(losing) || holds("losing script", {id, LoadScript(losing), setup}, Outcome::Failed)) &&
                     holds("idle", {.id = id, .setup = setup, .patience = IdleSeconds}, Outcome::Playing) &&
                     holds("after a retry", {id, solution, setup, Entry::Retry}, Outcome::Cleared) &&
-                    holds("after a slide", {id, solution, setup, Entry::Slide}, Outcome::Cleared);
+                    holds("after a slide", {id, solution, setup, Entry::Slide}, Outcome::Cleared) &&
+                    holds("after a long look", {.id = id, .script = solution, .setup = setup, .glance = LongGlance},
+                          Outcome::Cleared);
 
     int cleared = 0;
     for (int tried = 0; tried < seeds && isProven; ++tried) {
@@ -183,6 +187,9 @@ bool PlayMonkey(Arguments& arguments) {
     Setup setup = TakeSetup(arguments);
     setup.pattern = arguments.Take<int>("--pattern").value_or(static_cast<int>(setup.seed % PatternCount));
     setup.data = arguments.TakeText("--data").value_or("");
+    if (const auto stage = arguments.TakeText("--stage")) {
+        setup.stages = {*stage};
+    }
     const auto level = arguments.Take<int>("--level");
     const double minutes = arguments.Take<double>("--minutes").value_or(1);
     arguments.Finish();

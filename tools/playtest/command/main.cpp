@@ -16,9 +16,9 @@ constexpr std::string_view Usage = R"(Plays the real game, with no window, throu
   playtest sheet ID [RUN] [-o FILE.png] [--pictures N]
   playtest prove ID [--seeds N]
   playtest campaign [--levels N] [--pattern 0|1|2] [--data DIR] [--shots DIR]
-  playtest monkey --minutes N [--level N] [--pattern 0|1|2] [--data DIR]
+  playtest monkey --minutes N [--level N | --stage ID] [--pattern 0|1|2] [--data DIR]
 
-  RUN:  [--script FILE | --lose | --idle SECONDS] [--jitter UNITS] [--retry | --slide]
+  RUN:  [--script FILE | --lose | --idle SECONDS] [--jitter UNITS] [--glance SECONDS] [--retry | --slide]
   All but list take [--seed N] [--language CODE] [--size WxH] [--verbose].
 )";
 
