@@ -10,13 +10,8 @@ namespace {
 /// With less room left than this, it counts as fully drawn.
 constexpr float FullDraw = 0.1f;
 
-/// With less room left than the limit, this pulse comes after so many frames. The first that is due is given.
-struct Band {
-    float limit;
-    int frames;
-    bool (VelmoraVibration::*pulse)();
-};
-constexpr float LeastFeltRoom = 0.08f;
+using Band = StretchPulses::Band;
+/// By the room that is left.
 constexpr std::array Bands{
     Band{0.2f, 10, &VelmoraVibration::MediumVibrate},
     Band{0.4f, 8, &VelmoraVibration::LightVibrate},
@@ -47,7 +42,7 @@ void ObjectShooter::OnUpdate() {
     springAnimator->Play("push", rate);
     if (hanging) {
         springJoint->SetSpring(Engine::Lerp(minSpringPower, maxSpringPower, rate));
-        vibrateTiming = Pulse() ? 1 : vibrateTiming + 1;
+        pulses.Update(Bands, RoomLeft(hangDistance));
     }
 }
 
@@ -72,15 +67,4 @@ float ObjectShooter::SquaredDistance() const {
 
 float ObjectShooter::RoomLeft(float whole) const {
     return whole > 0 ? Engine::Clamp01((SquaredDistance() - minDistance) / whole) : 0;
-}
-
-bool ObjectShooter::Pulse() const {
-    const float room = RoomLeft(hangDistance);
-    const auto band = std::ranges::find_if(
-        Bands, [this, room](const Band& each) { return room < each.limit && vibrateTiming >= each.frames; });
-    if (room < LeastFeltRoom || band == Bands.end()) {
-        return false;
-    }
-    (VelmoraVibration::Instance().*band->pulse)();
-    return true;
 }

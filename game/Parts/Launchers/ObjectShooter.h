@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Joints.h"
 #include "game/Parts/Interfaces.h"
+#include "game/Parts/Launchers/StretchPulses.h"
 
 /// A plunger. The player draws it back toward its origin point, and when let go it snaps to where it stood.
 ///
@@ -21,8 +22,6 @@ private:
     float SquaredDistance() const;
     /// How much of `whole` it could still be drawn, in 0..1.
     float RoomLeft(float whole) const;
-    /// True when it gave one.
-    bool Pulse() const;
 
     Engine::Ref<Engine::SceneObject> originPointTrans;
     float minDistance = 0; ///< When it is fully drawn.
@@ -35,5 +34,5 @@ private:
     float maxSpringPower = 0;
     bool hanging = false;
     float hangDistance = 0; ///< When it was grabbed.
-    int vibrateTiming = 0;  ///< Frames since the last pulse.
+    StretchPulses pulses;
 };

@@ -23,13 +23,8 @@ constexpr float BrakeStretch = 0.1f;
 constexpr float BrakeSpeed = 0.2f;
 constexpr float BrakeFactor = 0.2f;
 
-/// Up to this pull, this pulse comes every so many frames.
-struct Band {
-    float limit;
-    int frames;
-    bool (VelmoraVibration::*pulse)();
-};
-constexpr float LeastFeltPull = 0.08f;
+using Band = StretchPulses::Band;
+/// By how far it has been pulled.
 constexpr std::array Bands{
     Band{0.2f, 4, &VelmoraVibration::SelectingVibrate},
     Band{0.4f, 5, &VelmoraVibration::LightVibrate},
@@ -100,7 +95,7 @@ void TubeArm::OnUpdate() {
         Brake();
     }
     if (hanging) {
-        vibrateTiming = Pulse() ? 1 : vibrateTiming + 1;
+        pulses.Update(Bands, Pull());
     }
 }
 
@@ -128,13 +123,7 @@ void TubeArm::Brake() {
     }
 }
 
-bool TubeArm::Pulse() const {
+float TubeArm::Pull() const {
     const float moved = glm::distance(armTipTrans->Position(), hangPos);
-    const float pull = Clamp01(moved / (maxDistance - diffHangDistance)) / maxTubeDistanceRate;
-    const auto band = std::ranges::find_if(Bands, [pull](const Band& each) { return pull < each.limit; });
-    if (pull < LeastFeltPull || band == Bands.end() || vibrateTiming < band->frames) {
-        return false;
-    }
-    (VelmoraVibration::Instance().*band->pulse)();
-    return true;
+    return Clamp01(moved / (maxDistance - diffHangDistance)) / maxTubeDistanceRate;
 }

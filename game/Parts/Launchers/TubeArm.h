@@ -5,6 +5,7 @@
 #include "game/Parts/Chains/ArmHand.h"
 #include "game/Parts/Connectors/Connecter.h"
 #include "game/Parts/Interfaces.h"
+#include "game/Parts/Launchers/StretchPulses.h"
 
 /// A hand on an elastic tube. The player stretches it to a hole, and it hauls that hole toward the tube's head.
 class TubeArm : public Connecter, public MovableObj {
@@ -23,8 +24,8 @@ private:
     void Aim();
     void StretchCollider();
     void Brake();
-    /// True when it gave one.
-    bool Pulse() const;
+    /// How far the tip has come since it was grabbed; about 1 where the tube stops growing.
+    float Pull() const;
 
     Engine::Ref<Engine::SceneObject> headTrans;     ///< The fixed end of the tube.
     Engine::Ref<Engine::SceneObject> tubeHeadTrans; ///< Turned toward the hand.
@@ -41,5 +42,5 @@ private:
     bool hanging = false;
     Engine::Vec3 hangPos{0};    ///< Of the tip, when it was grabbed.
     float diffHangDistance = 0; ///< The length then.
-    int vibrateTiming = 0;      ///< Frames since the last pulse.
+    StretchPulses pulses;
 };
