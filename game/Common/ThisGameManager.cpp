@@ -62,13 +62,18 @@ void ThisGameManager::StartGame() {
 }
 
 void ThisGameManager::GameOver() {
+    // One try fails once, however many come to harm in it.
+    if (panelSwitcher->GetPanel(PanelType::Continue)->IsActive()) {
+        return;
+    }
     StageScoreManager::Default().Fail(LevelManager::Instance().CurrentLevel());
     panelSwitcher->SwitchEvent(PanelType::Continue);
 }
 
 void ThisGameManager::Retry() {
     // The play screen stays up for a moment after a win, by which time the game has moved on to the next stage.
-    if (const auto stage = CurrentStage(); stage && stage->IsLevelClear() && panelSwitcher->GetPanel(PanelType::Game)->IsActive()) {
+    if (const auto stage = CurrentStage();
+        stage && stage->IsLevelClear() && panelSwitcher->GetPanel(PanelType::Game)->IsActive()) {
         return;
     }
     player->Refresh();

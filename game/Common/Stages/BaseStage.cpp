@@ -43,7 +43,19 @@ void BaseStage::Rescued() {
     }
 }
 
+void BaseStage::Playable() {
+    currentState = State::Playable;
+    for (int held = std::exchange(heldRescues, 0); held > 0; --held) {
+        Rescued();
+    }
+}
+
 bool BaseStage::CountRescue() {
+    // The machine runs on behind the failure screen, and may still reach its goal.
+    if (IsFailed()) {
+        ++heldRescues;
+        return false;
+    }
     if (humanCount == 0 || --humanCount > 0 || IsWatched()) {
         return false;
     }

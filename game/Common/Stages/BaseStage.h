@@ -35,7 +35,8 @@ public:
     virtual void Rescued();
     /// The part that reports this also calls `GameOver`, when it sees fit.
     void Failed() { currentState = State::LevelFailed; }
-    void Playable() { currentState = State::Playable; }
+    /// Undoes a failure. The rescues reported meanwhile count now.
+    void Playable();
     void GetCoin(int amount);
 
     // From the player: a drag has begun, or ended.
@@ -70,6 +71,7 @@ private:
     State currentState = State::Playable;
     bool isLastStage = true;
     bool hasPaid = false;
+    int heldRescues = 0; ///< Reported while it was failed.
     std::vector<Engine::Ref<HumanPoint>> humans;
     std::vector<Engine::Ref<BaseGimmick>> gimmickList;
 };

@@ -33,6 +33,15 @@ constexpr float Standing = 0.05f;
 constexpr float RunFade = 0.12f;
 constexpr float AttackFade = 0.35f;
 
+// Its death: it rears up, and then falls. Each clip is entered some way in.
+constexpr float RearFade = 0.05f;
+constexpr float RearStart = 0.1f;
+constexpr float RearSeconds = 0.4f;
+constexpr float FallFade = 0.15f;
+constexpr float FallStart = 0.5f;
+constexpr float ShakeSize = 0.1f;
+constexpr float ShakeSeconds = 0.2f;
+
 } // namespace
 
 void Bear::Prepare(bool facesLeft, BearPoint::SearchType searchType) {
@@ -126,8 +135,8 @@ void Bear::Death() {
     myState = State::Death;
     StartRoutine(Collapse());
     PlayPooledEffect(Velmora::ObjectType::BloodEffect, Owner().Position());
-    ShakeCamera(0.1f, 0.2f);
-    if (saved && CurrentStage()->IsFailed()) {
+    ShakeCamera(ShakeSize, ShakeSeconds);
+    if (saved && !saved->IsDead() && CurrentStage()->IsFailed()) {
         CurrentStage()->Playable();
         // A landing during the charge did not count, and no other will follow.
         if (!saved->IsAir(Standing) && !saved->IsDrowning()) {
@@ -137,7 +146,7 @@ void Bear::Death() {
 }
 
 Engine::Routine Bear::Collapse() {
-    animator->CrossFade("Stand_UP", 0.05f, 0.1f);
-    co_await Engine::Seconds{0.4f};
-    animator->CrossFade("Death", 0.15f, 0.5f);
+    animator->CrossFade("Stand_UP", RearFade, RearStart);
+    co_await Engine::Seconds{RearSeconds};
+    animator->CrossFade("Death", FallFade, FallStart);
 }

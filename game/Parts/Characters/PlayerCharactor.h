@@ -20,7 +20,7 @@ public:
     void Prepare(bool showFukidashi, bool facesRight, bool wearsHelmet, Situation startingSituation);
 
     State MyState() const { return myState; }
-    Situation MySituation() const { return situation; }
+    bool IsDead() const { return isDead; }
     Engine::Ref<CharactorModel> MyModel() const { return myModel; }
     /// Whether the floor is more than `threshold` below the feet. With no floor below, false.
     bool IsAir(float threshold) const;
@@ -37,6 +37,8 @@ public:
     void Escape();
     /// The weight is off them.
     void GameClear();
+    /// A deadly weight has come down on them. Whoever calls this reports the failure.
+    void BeCrushed();
     void OnDeath() { Flatten(); }
 
     /// Unless forced, only while the stage is playable.
@@ -66,6 +68,8 @@ private:
 
     void Rejoice();
     void Die(bool bleeds);
+    /// What every death has in common.
+    void Succumb();
     void ReportRescue(Engine::Ref<BaseStage> stage);
     Engine::Routine ReportOnceStanding();
     Engine::Routine GetUp();

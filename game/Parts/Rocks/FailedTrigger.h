@@ -2,7 +2,7 @@
 
 #include "engine/core/scene/Component.h"
 
-/// Ends the game when a deadly weight reaches it before the stage is cleared.
+/// Ends the game when a deadly weight reaches it before the stage is cleared, and flattens whoever stands there.
 class FailedTrigger : public Engine::Component {
 private:
     void OnTriggerEnter(Engine::Collider& other) override;

@@ -44,6 +44,17 @@ TEST_F(AnimalsTest, ABearKilledInMidChargeUndoesTheFailureEvenIfThePersonHasLand
     EXPECT_TRUE(RunUntil([] { return IsShown(PanelType::LevelClear); }));
 }
 
+TEST_F(AnimalsTest, ARescueReportedDuringTheChargeCountsOnceTheBearIsDead) {
+    PlayBear(R"({"type": "Sensor"})");
+    PutPerson(2.2f, -2.2f);
+    ASSERT_TRUE(RunUntil([] { return CurrentStage()->IsFailed(); }));
+    CurrentStage()->Rescued();
+    EXPECT_TRUE(CurrentStage()->IsFailed());
+
+    TheBear().Death();
+    EXPECT_TRUE(CurrentStage()->IsLevelClear());
+}
+
 TEST_F(AnimalsTest, KillingABearAfterItsBlowSavesNobody) {
     PlayBear(R"({"type": "Ray"})");
     PutPerson(2, -2.9f);

@@ -1,6 +1,8 @@
 #include "game/Parts/Rocks/Weight.h"
 
 #include "game/Common/ThisStageManager.h"
+#include "game/Parts/Characters/PlayerCharactor.h"
+#include "sdk/User/UserDataManager.h"
 #include "tests/support/GameTest.h"
 
 using namespace Engine;
@@ -64,6 +66,27 @@ TEST_F(WeightTest, ADeadlyWeightLosesTheStageOnlyBeforeTheClear) {
         EXPECT_EQ(CurrentStage()->IsFailed(), !isCleared);
         EXPECT_EQ(IsShown(PanelType::Continue), !isCleared);
     }
+}
+
+TEST_F(WeightTest, ADeadlyWeightFlattensThePersonAndNothingThatFollowsChangesTheOneFailure) {
+    PlayStage(R"({"BaseStage": {}, "children": {
+        "Spikes": {"template": "templates/parts/DeadlyWeight", "position": [1.5, 0, -2.45]},
+        "Person": {"template": "templates/people/Person", "position": [-1, 0, -3], "HumanPoint": {"rescueSituation": "Targeted"}},
+        "Other": {"template": "templates/people/Person", "position": [0.3, 0, -3], "HumanPoint": {"rescueSituation": "Targeted"}},
+        "Zone": {"template": "templates/parts/DangerZone", "position": [-1, 0, -3]}}})");
+    const auto person = Find<HumanPoint>("Person").MyHuman();
+    const auto other = Find<HumanPoint>("Other").MyHuman();
+    Find("Spikes").SetPosition({-1, 0, 0});
+    ASSERT_TRUE(RunUntil([] { return IsShown(PanelType::Continue); }));
+    EXPECT_TRUE(person->IsDead());
+    EXPECT_FALSE(other->IsDead());
+
+    other->BeStung();
+    CurrentStage()->Rescued();
+    CurrentStage()->Rescued();
+    RunFor(2);
+    EXPECT_TRUE(IsShown(PanelType::Continue));
+    EXPECT_EQ(Zandrix::User::UserDataManager::Instance().GetTotalGames(), 1);
 }
 
 } // namespace
