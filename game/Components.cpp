@@ -12,9 +12,9 @@
 #include "game/Parts/Launchers/Components.h"
 #include "game/Parts/Machines/Components.h"
 #include "game/Parts/Rocks/Components.h"
+#include "game/Parts/Scenery/Components.h"
 #include "game/Parts/Treasure/Components.h"
 #include "game/Parts/Water/Components.h"
-#include "game/Parts/Scenery/Components.h"
 #include "game/UI/Components.h"
 #include "game/UI/Skins/Components.h"
 

@@ -20,8 +20,8 @@
 #include "game/Common/Triggers/SmallPool.h"
 
 void RegisterCommonComponents(Engine::ClassRegistry& registry) {
-    registry
-        .Add<AdditionalWall, AutoWindStage, Background, BalloonClearTrigger, BaseStage, BonusStage, CameraSlider, ChestBoxStage,
-             ColorPattern, LightSwitcher, LotterySlot, MultLanguageImage, MultLanguageSprite, MultLanguageText, Player,
-             SmallPool, SpyStage, StageEnviroment, StageSlider, ThisGameManager, ThisStageManager, ViewFitter>();
+    registry.Add<AdditionalWall, AutoWindStage, Background, BalloonClearTrigger, BaseStage, BonusStage, CameraSlider,
+                 ChestBoxStage, ColorPattern, LightSwitcher, LotterySlot, MultLanguageImage, MultLanguageSprite,
+                 MultLanguageText, Player, SmallPool, SpyStage, StageEnviroment, StageSlider, ThisGameManager,
+                 ThisStageManager, ViewFitter>();
 }

@@ -19,7 +19,8 @@
 #include "game/UI/Skins/RewardNewSkinSelector.h"
 
 void RegisterUIComponents(Engine::ClassRegistry& registry) {
-    registry.Add<AppealButton, Caption, FirstTapWatcher, HelpImage, LevelClearPanel, LevelCompleteText, LevelFailedPanel,
-                 LevelText, ProgressBar, ProgressViewer, RewardAppealButton, RewardButton, RewardNewSkinSelector,
-                 SkipButton, StageIcon, StageProgressBar, TitlePanel, Tutorial, TutorialFinisher>();
+    registry
+        .Add<AppealButton, Caption, FirstTapWatcher, HelpImage, LevelClearPanel, LevelCompleteText, LevelFailedPanel,
+             LevelText, ProgressBar, ProgressViewer, RewardAppealButton, RewardButton, RewardNewSkinSelector,
+             SkipButton, StageIcon, StageProgressBar, TitlePanel, Tutorial, TutorialFinisher>();
 }

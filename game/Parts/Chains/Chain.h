@@ -44,7 +44,8 @@ private:
     Engine::Template<> chainChildTemplate; ///< A body with a configurable joint, which holds the next link.
     Engine::Ref<ChainTip> head;            ///< Its first joint holds the first link.
     Engine::Ref<ChainTip> tail;
-    Engine::Ref<Engine::SceneObject> middlePoint; ///< With a cylinder collider it is a wheel, and the rope goes round it.
+    Engine::Ref<Engine::SceneObject>
+        middlePoint; ///< With a cylinder collider it is a wheel, and the rope goes round it.
 
     std::vector<Link> childs;
     int connectedCount = 0;

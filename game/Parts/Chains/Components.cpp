@@ -14,5 +14,6 @@
 #include "game/Parts/Chains/PulleyWheel.h"
 
 void RegisterChainComponents(Engine::ClassRegistry& registry) {
-    registry.Add<ArmHand, ArmHandOfChainTip, Balloon, BalloonHand, BalloonModel, Barrier, Chain, ChainRenderer, ChainTip, Cutter, PulleyWheel>();
+    registry.Add<ArmHand, ArmHandOfChainTip, Balloon, BalloonHand, BalloonModel, Barrier, Chain, ChainRenderer,
+                 ChainTip, Cutter, PulleyWheel>();
 }

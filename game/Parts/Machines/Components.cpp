@@ -14,5 +14,6 @@
 #include "game/Parts/Machines/WorkingObserver.h"
 
 void RegisterMachineComponents(Engine::ClassRegistry& registry) {
-    registry.Add<BallMaker, ColorBall, Conveyor, ConveyorTread, Fan, FireBallMaker, GearCup, MiniBombMaker, ObjectMaker, PowerLamp, Sprinkler, WindEffect, Windmill, WorkingObserver>();
+    registry.Add<BallMaker, ColorBall, Conveyor, ConveyorTread, Fan, FireBallMaker, GearCup, MiniBombMaker, ObjectMaker,
+                 PowerLamp, Sprinkler, WindEffect, Windmill, WorkingObserver>();
 }

@@ -4,13 +4,9 @@
 
 /// The trigger inside a cage. A chest that comes out of it opens, which counts as a rescue.
 class ChestBoxPrison : public Engine::Component {
-public:
-    /// The last chest that came or went.
-    Engine::Ref<ChestBox> Target() const { return target; }
-
 private:
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerExit(Engine::Collider& other) override;
 
-    Engine::Ref<ChestBox> target;
+    Engine::Ref<ChestBox> target; ///< The last chest that came or went.
 };

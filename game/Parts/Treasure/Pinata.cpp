@@ -20,6 +20,9 @@ namespace {
 constexpr float SwingSpeed = 2;
 /// Below this share of its health it leaks at every hit.
 constexpr float LeakRate = 0.4f;
+constexpr int LeakedCoins = 4;
+constexpr int SpiltCoins = 1;
+constexpr int SpiltConfetti = 2;
 constexpr float SquashSeconds = 0.2f;
 
 /// The health at which each crack shows.
@@ -88,11 +91,11 @@ void Pinata::Damage() {
 void Pinata::Spill() {
     if (HelthRate() < LeakRate) {
         VelmoraVibration::Instance().LightVibrate();
-        coinEffect->Emit(4);
+        coinEffect->Emit(LeakedCoins);
     } else if (helth % 2 == 0) {
         VelmoraVibration::Instance().LightVibrate();
-        coinEffect->Emit(1);
-        confettiEffect->Emit(2);
+        coinEffect->Emit(SpiltCoins);
+        confettiEffect->Emit(SpiltConfetti);
     }
 }
 
@@ -111,6 +114,7 @@ void Pinata::PassMilestone() {
 
 void Pinata::Squash() {
     const float rate = HelthRate();
+    // The weaker it is, the more it gives.
     const float swell = rate < 0.25f ? 1.7f : rate < 0.55f ? 1.45f : 1.3f;
     model->ChangeScale(Vec3{1}, Vec3{swell, 1, swell}, SquashSeconds);
 }

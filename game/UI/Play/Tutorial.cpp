@@ -2,8 +2,8 @@
 
 #include "engine/core/scene/Scene.h"
 #include "engine/physics/Collider.h"
-#include "game/Common/Player.h"
 #include "engine/render/Camera.h"
+#include "game/Common/Player.h"
 #include "game/Common/ThisGameManager.h"
 #include "game/Common/ThisStageManager.h"
 #include "game/Common/Tweens/LerpUtil.h"
