@@ -23,15 +23,15 @@ enum class Orientation {
 /// What a host says about the device and about the app installed on it. Constant for a run.
 struct DeviceInfo {
     Os os = Os::Android;
-    int osLevel = 33;                                ///< The Android API level.
+    int osLevel = 33; ///< The Android API level.
     std::string osText = "Android OS 13 / API-33";
     std::string model = "Desktop";
     Flavour flavour = Flavour::Release;
-    bool isEditor = false;                           ///< Inside development tools rather than on a device.
-    std::string language = "en";                     ///< ISO 639-1.
-    std::string region = "US";                       ///< ISO 3166-1.
-    std::string timeZone = "Etc/UTC";                ///< IANA name.
-    std::chrono::minutes utcOffset{0};               ///< Local time less UTC.
+    bool isEditor = false;             ///< Inside development tools rather than on a device.
+    std::string language = "en";       ///< ISO 639-1.
+    std::string region = "US";         ///< ISO 3166-1.
+    std::string timeZone = "Etc/UTC";  ///< IANA name.
+    std::chrono::minutes utcOffset{0}; ///< Local time less UTC.
     std::string appId = "com.example.hoistaway";
     std::string appName = "Hoist Away";
     std::string appVersion = "1.0.0";
@@ -54,7 +54,7 @@ struct Screen {
     float dpi = 200;                    ///< 0 when unknown.
     PixelRect safeArea{0, 0, 540, 960}; ///< The part that no notch or system bar covers.
     Orientation orientation = Orientation::Portrait;
-    int allowedOrientations = 1;        ///< How many of the four screen orientations the app may turn to.
+    int allowedOrientations = 1; ///< How many of the four screen orientations the app may turn to.
 };
 
 } // namespace Platform

@@ -22,16 +22,15 @@ public:
     Ref(std::nullptr_t) {}
 
     template <class U>
-        requires std::convertible_to<U*, T*> && std::derived_from<U, Object>
-    Ref(U& object) : target(&object), handle(object.MyHandle()) {}
+    requires std::convertible_to<U*, T*> && std::derived_from<U, Object> Ref(U& object)
+        : target(&object), handle(object.MyHandle()) {}
 
     template <class U>
-        requires std::convertible_to<U*, T*> && std::derived_from<U, Object>
-    Ref(U* object) : target(object), handle(object ? object->MyHandle() : Handle{}) {}
+    requires std::convertible_to<U*, T*> && std::derived_from<U, Object> Ref(U* object)
+        : target(object), handle(object ? object->MyHandle() : Handle{}) {}
 
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : target(other.Get()), handle(other.MyHandle()) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : target(other.Get()), handle(other.MyHandle()) {}
 
     /// `target` is a part or an interface of the object that `handle` names.
     Ref(T* target, Handle handle) : target(target), handle(target ? handle : Handle{}) {}

@@ -71,9 +71,9 @@ std::string LocalizationManager::Get(std::string_view key, std::string_view lang
 LocalizationManager::Texts LocalizationManager::GetValues(std::string_view key) {
     const std::string previous = cachedLanguage;
     Texts values;
-    for (const std::string_view language : {LanguageIdOfEnglish, LanguageIdOfJapanese, LanguageIdOfGerman,
-                                            LanguageIdOfFrench, LanguageIdOfSpanish, LanguageIdOfKorean,
-                                            LanguageIdOfZhHans, LanguageIdOfZhHant}) {
+    for (const std::string_view language :
+         {LanguageIdOfEnglish, LanguageIdOfJapanese, LanguageIdOfGerman, LanguageIdOfFrench, LanguageIdOfSpanish,
+          LanguageIdOfKorean, LanguageIdOfZhHans, LanguageIdOfZhHant}) {
         if (std::string text = Get(key, language); !text.empty()) {
             values.emplace(language, std::move(text));
         }

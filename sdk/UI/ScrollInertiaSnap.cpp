@@ -8,7 +8,7 @@ using namespace Engine;
 
 namespace {
 
-constexpr float SwingSeconds = 0.2f;    ///< For how long the speed at release counts.
+constexpr float SwingSeconds = 0.2f;     ///< For how long the speed at release counts.
 constexpr float ArrivalDistance = 1e-3f; ///< In shares of the whole travel.
 
 } // namespace

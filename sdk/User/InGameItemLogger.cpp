@@ -21,7 +21,8 @@ void InGameItemLogger::GetItem(std::string_view itemType, std::string_view itemI
     if (count > 0 && !logOmmitTypeForGet.contains(itemType)) {
         Analytics::AnalyticsManager::Instance().SendEvent(Keys::CreateGetAnyItemEventKey(itemType), itemId, quantity);
     } else if (count < 0 && !logOmmitTypeForConsume.contains(itemType)) {
-        Analytics::AnalyticsManager::Instance().SendEvent(Keys::CreateConsumeAnyItemEventKey(itemType), itemId, quantity);
+        Analytics::AnalyticsManager::Instance().SendEvent(Keys::CreateConsumeAnyItemEventKey(itemType), itemId,
+                                                          quantity);
     }
 }
 

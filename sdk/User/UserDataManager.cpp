@@ -145,7 +145,8 @@ bool UserDataManager::RegisterScore(int score, int continueCount) {
     SaveProgress();
 
     auto& analytics = AnalyticsManager::Instance();
-    analytics.SendEvent(Keys::PostScoreKey, score, EnumerableExtensions::GetGroupName(scoreGroups, score), continueCount);
+    analytics.SendEvent(Keys::PostScoreKey, score, EnumerableExtensions::GetGroupName(scoreGroups, score),
+                        continueCount);
     if (isNewBest) {
         analytics.SendEvent(Keys::PostBestScoreKey, score);
     }

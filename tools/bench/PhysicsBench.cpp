@@ -59,7 +59,8 @@ private:
     }
 };
 
-/// Reports the worst stretch of a chain, the time of whole frames over that in Bullet, and seconds played in a real second.
+/// Reports the worst stretch of a chain, the time of whole frames over that in Bullet, and seconds played in a real
+/// second.
 template <class Rig>
 void Play(benchmark::State& state) {
     Seconds frames{0};

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int PageSize = 512;
 constexpr std::size_t MostPages = 12;
-constexpr int Margin = 1;           ///< Clear pixels around each glyph, for its edges to blend into.
+constexpr int Margin = 1;            ///< Clear pixels around each glyph, for its edges to blend into.
 constexpr float LargestPixels = 256; ///< Of an em and its outline; what is shown larger is magnified.
 constexpr float StepsPerDoubling = 3;
 

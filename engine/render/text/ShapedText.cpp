@@ -11,7 +11,8 @@ namespace {
 constexpr char32_t NoBreakSpace = U'\u00a0';
 constexpr char32_t Replacement = U'\ufffd';
 constexpr std::u32string_view Spaces = U" \t\r\n\u00a0\u3000";
-constexpr std::u32string_view NeverFirst = U",.!?:;)]%、。，．！？：；）」』】》〉”’…・ー〜～々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+constexpr std::u32string_view NeverFirst =
+    U",.!?:;)]%、。，．！？：；）」』】》〉”’…・ー〜～々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
 constexpr std::u32string_view NeverLast = U"([（「『【《〈“‘";
 
 bool IsOneOf(char32_t code, std::u32string_view set) {

@@ -38,7 +38,8 @@ void TextMesh::SubmitGlyphs(RenderQueue& queue, const TextLayout& layout, float 
         return;
     }
     for (const PlacedGlyph& glyph : layout.glyphs) {
-        const GlyphQuad quad = GlyphAtlas::Instance().QuadOf(glyph, layout.fontSize, grownBy, GlyphAtlas::Stepped(shown));
+        const GlyphQuad quad =
+            GlyphAtlas::Instance().QuadOf(glyph, layout.fontSize, grownBy, GlyphAtlas::Stepped(shown));
         const auto corner = [&](float right, float up) {
             const Vec2 point = glyph.origin + quad.area.min + quad.area.size * Vec2(right, up);
             return Owner().ToWorldPoint(Vec3(point / pixelsPerUnit, 0));

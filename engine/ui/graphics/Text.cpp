@@ -22,8 +22,8 @@ void Text::Describe(Fields<Text>& fields) {
 }
 
 const TextLayout& Text::Layout() const {
-    const TextStyle style{font ? *font : Font{}, static_cast<float>(fontSize), alignment, lineSpacing, wraps, shrinks,
-                          richText};
+    const TextStyle style{
+        font ? *font : Font{}, static_cast<float>(fontSize), alignment, lineSpacing, wraps, shrinks, richText};
     if (Request request{text, style, MyRect().LocalRect()}; request != laidOut) {
         layout = TextLayout::Of(request.text, request.style, request.box);
         laidOut = std::move(request);

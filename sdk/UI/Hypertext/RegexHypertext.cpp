@@ -43,8 +43,8 @@ std::vector<HypertextBase::Span> RegexHypertext::Spans() const {
     for (const auto& entry : entries) {
         for (std::sregex_iterator match(MyText().begin(), MyText().end(), entry->regexPattern), end; match != end;
              ++match) {
-            all.push_back(
-                {static_cast<int>(match->position()), static_cast<int>(match->length()), entry->color, entry->callback});
+            all.push_back({static_cast<int>(match->position()), static_cast<int>(match->length()), entry->color,
+                           entry->callback});
         }
     }
     return all;

@@ -67,7 +67,8 @@ bool AchievementManager::IsUnlocked(std::string_view key) const {
 }
 
 AchievementBase* AchievementManager::Find(std::string_view key) const {
-    const auto found = std::ranges::find(achievements, key, [](const Entry& entry) { return entry.achievement->Key(); });
+    const auto found =
+        std::ranges::find(achievements, key, [](const Entry& entry) { return entry.achievement->Key(); });
     return found != achievements.end() ? found->achievement.get() : nullptr;
 }
 

@@ -39,8 +39,9 @@ OrderedAchievementManager::OrderedAchievementManager(std::vector<OrderedAchievem
 }
 
 const OrderedAchievement* OrderedAchievementManager::Next(std::string_view group) const {
-    const auto found = std::ranges::find_if(
-        achievements, [&](const Achievement& achievement) { return achievement.group == group && !IsUnlocked(achievement); });
+    const auto found = std::ranges::find_if(achievements, [&](const Achievement& achievement) {
+        return achievement.group == group && !IsUnlocked(achievement);
+    });
     return found != achievements.end() ? &*found : nullptr;
 }
 

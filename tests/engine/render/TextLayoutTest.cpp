@@ -10,8 +10,10 @@ namespace {
 class TextLayoutTest : public AppTest {
 protected:
     /// The text's lines in a box that is so many ems wide.
-    static std::vector<std::string> Lines(const std::string& text, float ems, Alignment alignment = Alignment::UpperLeft) {
-        const TextLayout layout = TextLayout::Of(text, {.size = 1, .alignment = alignment, .shrinks = false}, {{0, 0}, {ems, 100}});
+    static std::vector<std::string> Lines(const std::string& text, float ems,
+                                          Alignment alignment = Alignment::UpperLeft) {
+        const TextLayout layout =
+            TextLayout::Of(text, {.size = 1, .alignment = alignment, .shrinks = false}, {{0, 0}, {ems, 100}});
         std::vector<std::string> lines(layout.lineCount);
         std::size_t end = text.size();
         for (auto glyph = layout.glyphs.rbegin(); glyph != layout.glyphs.rend(); ++glyph) {
@@ -39,7 +41,8 @@ TEST_F(TextLayoutTest, ACentredParagraphLeavesNoWordAloneOnItsLastLine) {
 }
 
 TEST_F(TextLayoutTest, EveryLanguageHasItsGlyphs) {
-    for (const PlacedGlyph& glyph : TextLayout::Of("Grüße ¿çà? レベル 关卡 關卡 레벨", {}, {{0, 0}, {2000, 100}}).glyphs) {
+    for (const PlacedGlyph& glyph :
+         TextLayout::Of("Grüße ¿çà? レベル 关卡 關卡 레벨", {}, {{0, 0}, {2000, 100}}).glyphs) {
         EXPECT_NE(glyph.glyph, 0U) << "at byte " << glyph.textIndex;
     }
 }

@@ -10,7 +10,9 @@ namespace {
 // The screen is 540 x 960: half a pixel to a canvas unit.
 class LayoutTest : public AppTest {
 protected:
-    void BuildCanvas(std::string_view children) { Build(fmt::format(R"({{"Canvas": {{}}, "children": {}}})", children)); }
+    void BuildCanvas(std::string_view children) {
+        Build(fmt::format(R"({{"Canvas": {{}}, "children": {}}})", children));
+    }
     static Rect OnScreen(std::string_view name) { return Find<RectTransform>(name).ScreenRect(); }
 };
 

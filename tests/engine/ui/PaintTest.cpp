@@ -51,11 +51,13 @@ TEST_F(PaintTest, ImagesAreSlicedFilledMaskedAndFaded) {
 }
 
 TEST_F(PaintTest, TextIsUprightAndOutlinedOnACanvasAndInTheWorld) {
-    const std::string look = R"("text": "L", "fontSize": 400, "color": "#ff0000", "outlineWidth": 12, "outlineColor": "#0000ff")";
+    const std::string look =
+        R"("text": "L", "fontSize": 400, "color": "#ff0000", "outlineWidth": 12, "outlineColor": "#0000ff")";
     for (const std::string& scene : {
              R"({"Canvas": {}, "Text": {)" + look + "}}",
              R"({"Camera": {"orthographic": true, "orthographicSize": 9.6, "background": "#ffffff"},
-                 "children": {"Sign": {"position": [0, 0, 5], "TextMesh": {)" + look + "}}}}",
+                 "children": {"Sign": {"position": [0, 0, 5], "TextMesh": {)" +
+                 look + "}}}}",
          }) {
         SceneObject& top = Build(scene);
         Shoot();

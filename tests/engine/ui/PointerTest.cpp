@@ -27,7 +27,8 @@ class PointerTest : public AppTest {
 protected:
     void Prepare() override {
         ClassRegistry::Instance().Add<Tally>();
-        WriteAsset("templates/Counted", R"({"template": "templates/ui/Button", "Tally": {}, "Button": {"onClick": ".:Count"}})");
+        WriteAsset("templates/Counted",
+                   R"({"template": "templates/ui/Button", "Tally": {}, "Button": {"onClick": ".:Count"}})");
     }
 
     static int Clicks(std::string_view name) { return Find<Tally>(name).count; }
@@ -87,7 +88,8 @@ TEST_F(PointerTest, ACopyOfAButtonCallsItsOwnListenersAndMayDestroyItself) {
 }
 
 TEST_F(PointerTest, TheTopmostGraphicThatTakesHitsGetsTheTouch) {
-    Build(R"({"name": "High", "Canvas": {"sortingOrder": 1}, "children": {"Cover": {"Image": {"color": "#00000000"}}}})");
+    Build(
+        R"({"name": "High", "Canvas": {"sortingOrder": 1}, "children": {"Cover": {"Image": {"color": "#00000000"}}}})");
     Build(R"({"Canvas": {}, "children": {
         "First": {"Image": {}},
         "Second": {"Image": {}, "children": {"Child": {"Image": {}}, "Trim": {"Image": {"raycastTarget": false}}}}}})");

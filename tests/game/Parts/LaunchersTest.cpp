@@ -45,7 +45,8 @@ protected:
 };
 
 TEST_F(LaunchersTest, AHeldTubePulsesSlowerAndHarderTheFurtherItIsPulled) {
-    PlayStage(R"({"BaseStage": {}, "children": {"Tube": {"template": "templates/launchers/TubeArm", "position": [0, 0, 3],
+    PlayStage(
+        R"({"BaseStage": {}, "children": {"Tube": {"template": "templates/launchers/TubeArm", "position": [0, 0, 3],
         "overrides": {"Hand": {"TubeArm": {"maxTubeDistanceRate": 0.57}}}}}})");
     SceneObject& hand = Find("Hand");
     const Vec3 rest = hand.Position();
@@ -60,7 +61,8 @@ TEST_F(LaunchersTest, AHeldTubePulsesSlowerAndHarderTheFurtherItIsPulled) {
 }
 
 TEST_F(LaunchersTest, ATubeLetGoShortOfAHoleSpringsBack) {
-    PlayStage(R"({"BaseStage": {}, "children": {"Tube": {"template": "templates/launchers/SolidTubeArm", "position": [0, 0, 3]}}})");
+    PlayStage(
+        R"({"BaseStage": {}, "children": {"Tube": {"template": "templates/launchers/SolidTubeArm", "position": [0, 0, 3]}}})");
     const Vec3 rest = Find("Tube").FindChild("Hand")->Position();
     Play(R"([{"drag": "Tube/Hand", "to": [2, -2]}])");
     EXPECT_LT(Find("Hand").Position().z, -1);

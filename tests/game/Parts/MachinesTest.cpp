@@ -155,8 +155,8 @@ class LongRunningMakerTest : public MachinesTest, public testing::WithParamInter
 TEST_P(LongRunningMakerTest, ItsShotsStayBoundedAndARetryTakesThemAway) {
     const auto& [file, component, shot, inPlay] = GetParam();
     PlayMachine(fmt::format(
-        R"("Maker": {{"template": "templates/machines/{}", "position": [0, 0, 3], "{}": {{"observer": "Rotor"}}}})", file,
-        component));
+        R"("Maker": {{"template": "templates/machines/{}", "position": [0, 0, 3], "{}": {{"observer": "Rotor"}}}})",
+        file, component));
     Spin(3, 120);
     EXPECT_EQ(PoolOf(shot).GetCountOfCurrentActivateObj(), inPlay);
     EXPECT_LE(std::ssize(PoolOf(shot).Owner().Children()), inPlay + 1);

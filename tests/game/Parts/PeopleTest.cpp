@@ -42,9 +42,9 @@ TEST_F(PeopleTest, EverySkinActsEveryStateWithinItsShareOfTriangles) {
                 model->Lay(isMirrored);
                 model->BeCheering(isMirrored);
             }
-            for (const auto act : {&CharactorModel::Hang, &CharactorModel::BeCaught, &CharactorModel::BeTargeted,
-                                   &CharactorModel::Drowning, &CharactorModel::DrowningInSurface,
-                                   &CharactorModel::BeFunnyOnSurface}) {
+            for (const auto act :
+                 {&CharactorModel::Hang, &CharactorModel::BeCaught, &CharactorModel::BeTargeted,
+                  &CharactorModel::Drowning, &CharactorModel::DrowningInSurface, &CharactorModel::BeFunnyOnSurface}) {
                 std::invoke(act, *model);
             }
             for (const auto act :

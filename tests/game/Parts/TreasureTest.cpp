@@ -145,10 +145,11 @@ TEST_F(TreasureTest, AChestThatWinsAPlainStageIsCountedOnTheClearScreen) {
     constexpr std::string_view Stage = R"({{"BaseStage": {{"humanCount": 1}}, "children": {{
         "Chest": {{"template": "templates/treasure/CopperChest", "position": [0, 0, -2.65], "overrides": {{"Hole": null}}}},
         "Opener": {}}}}})";
-    for (const std::string_view opener : {
-             R"({"template": "templates/fire/Bomb", "position": [0, 0, 3], "overrides": {"Ball": {"RigidBody": {"drag": 4}}}})",
-             R"({"template": "templates/people/Person", "position": [0, 0, 3], "HumanPoint": {"rescueSituation": "Air"}})",
-         }) {
+    for (
+        const std::string_view opener : {
+            R"({"template": "templates/fire/Bomb", "position": [0, 0, 3], "overrides": {"Ball": {"RigidBody": {"drag": 4}}}})",
+            R"({"template": "templates/people/Person", "position": [0, 0, 3], "HumanPoint": {"rescueSituation": "Air"}})",
+        }) {
         SCOPED_TRACE(opener);
         WriteAsset("stages/chest", fmt::format(Stage, opener));
         setup.stages = {"chest"};
@@ -191,7 +192,9 @@ TEST_F(TreasureTest, AChestThatOpensLetsGoOfThePlugThatCarriedIt) {
 TEST_F(TreasureTest, AKnockedCoinKeepsItsOffsetFromTheTipAndThenFliesAtTheCamera) {
     PlayStage(Hoard);
     const Vec3 start = Find("Doubloon").Position();
-    const auto offset = [] { return Find("Doubloon").Position() - Find("CoinStick").FindChild("Stick/Stalk/Tip")->Position(); };
+    const auto offset = [] {
+        return Find("Doubloon").Position() - Find("CoinStick").FindChild("Stick/Stalk/Tip")->Position();
+    };
     const Vec3 atRest = offset();
     Throw("Plug", "Doubloon", 0.3f);
     EXPECT_LT(Find("Doubloon").Position().z, start.z - 0.08f);

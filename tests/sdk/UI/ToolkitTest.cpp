@@ -60,7 +60,8 @@ TEST_F(UIToolkitTest, AGaugeGrowsFromTheEdgeThatItsPivotIsOn) {
 }
 
 TEST_F(UIToolkitTest, EveryMatchIsALinkOnEachLineThatItCovers) {
-    RectTransform& rect = Show(R"({"RectTransform": {"sizeDelta": 800}, "RegexHypertext": {"text": "é #one or #two\nlines"}})");
+    RectTransform& rect =
+        Show(R"({"RectTransform": {"sizeDelta": 800}, "RegexHypertext": {"text": "é #one or #two\nlines"}})");
     auto& text = Find<RegexHypertext>("It");
     std::vector<std::string> tapped;
     text.OnClick(R"(#\w+(\nlines)?)", [&](const std::string& match) { tapped.push_back(match); });
@@ -108,9 +109,10 @@ TEST_F(UIToolkitTest, AScalerTakesTheSmallerRatioWithinItsMode) {
 TEST_F(UIToolkitTest, GridsSizeTheirCellsToTheirElement) {
     for (const auto& [grid, size] :
          {std::pair{"AutoExpandGridLayoutGroup", Vec2(200, 600)}, {"ResizedGridLayoutGroup", Vec2(200, 100)}}) {
-        Show(fmt::format(R"({{"RectTransform": {{"sizeDelta": [420, 600]}}, "{}": {{"cellSize": [100, 50], "spacing": 20}},
+        Show(fmt::format(
+            R"({{"RectTransform": {{"sizeDelta": [420, 600]}}, "{}": {{"cellSize": [100, 50], "spacing": 20}},
                               "children": {{"A": {{"Panel": {{}}}}, "B": {{"Panel": {{}}}}}}}})",
-                         grid));
+            grid));
         EXPECT_EQ(Find<RectTransform>("B").Size(), size) << grid;
     }
 }

@@ -20,8 +20,8 @@ protected:
     static Vec2 CenterOf(std::string_view name) { return Find<RectTransform>(name).ScreenRect().Center(); }
 
     static int LitStars() {
-        return static_cast<int>(
-            std::ranges::count_if(Scene::Instance().FindComponents<RateStar>(), [](auto star) { return star->IsOn(); }));
+        return static_cast<int>(std::ranges::count_if(Scene::Instance().FindComponents<RateStar>(),
+                                                      [](auto star) { return star->IsOn(); }));
     }
 
     void TapLinks() {
