@@ -1,6 +1,7 @@
 #include "framework/Camera/TargetTracker.h"
 
 #include "engine/core/Time.h"
+#include "framework/Actor/Actor.h"
 #include "framework/Camera/CameraProvider.h"
 #include "framework/Common/GameManager.h"
 
@@ -62,6 +63,12 @@ void TargetTracker::UpdateTargetInTheMoment(Engine::SceneObject& newTarget) {
 
 void TargetTracker::UpdateSpeed(int newSpeed) {
     speed = static_cast<float>(std::clamp(newSpeed, LowestSpeed, HighestSpeed));
+}
+
+void TargetTrackingCamera::Describe(Engine::Fields<TargetTrackingCamera>& fields) {
+    fields.Include<TargetTracker>()
+        .Add("diffPos", &TargetTrackingCamera::diffPos)
+        .Add("playerProvider", &TargetTrackingCamera::playerProvider);
 }
 
 void TargetTrackingCamera::OnStart() {

@@ -4,6 +4,8 @@
 
 namespace Velmora {
 
+class ActorState;
+
 /// Makes its object follow another, closing in a little in every frame.
 class TargetTracker : public Engine::Component {
 public:
@@ -50,7 +52,14 @@ private:
 /// The camera's tracker, which stops when the game's goal is reached.
 class TargetTrackingCamera : public TargetTracker {
 public:
+    static void Describe(Engine::Fields<TargetTrackingCamera>& fields);
+
     void OnStart() override;
+
+protected:
+    // For a game's own camera to build on.
+    Engine::Vec3 diffPos{0};
+    Engine::Ref<ActorState> playerProvider;
 };
 
 } // namespace Velmora

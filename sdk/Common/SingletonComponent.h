@@ -1,9 +1,6 @@
 #pragma once
 
-#include "engine/core/App.h"
-#include "engine/core/Log.h"
-#include "engine/core/scene/Component.h"
-#include "engine/core/scene/Scene.h"
+#include "sdk/Common/SingletonSlot.h"
 
 namespace Zandrix {
 
@@ -11,19 +8,9 @@ namespace Zandrix {
 template <class T>
 class SingletonComponent : public Engine::Component {
 public:
-    /// The registered one, else the first in the scene, else a new one on an object of its own. Main thread only.
-    static T& Instance() {
-        Engine::Ref<T>& instance = Registered();
-        if (!instance) {
-            instance = Engine::Scene::Instance().FindComponent<T>();
-        }
-        if (!instance) {
-            Create();
-        }
-        return *instance;
-    }
-
-    static bool IsInstantiated() { return static_cast<bool>(Registered()); }
+    /// Made when the scene has none. Main thread only.
+    static T& Instance() { return SingletonSlot<T>::FindOrCreate(); }
+    static bool IsInstantiated() { return static_cast<bool>(SingletonSlot<T>::Registered()); }
 
     void DontDestroyOnLoad() { Engine::Scene::Instance().KeepAcrossLoads(Owner()); }
 
@@ -32,29 +19,10 @@ protected:
     virtual void AwakeValidly() {}
 
 private:
-    struct Slot {
-        Engine::Ref<T> instance;
-    };
-
-    static Engine::Ref<T>& Registered() { return Engine::AppLocal<Slot>().instance; }
-
-    static void Create() {
-        constexpr std::string_view name = Engine::TypeName<T>();
-        Engine::Log::Info("Create singleton object: {}", name);
-        if (!Engine::Scene::Instance().Create(name).template AddComponent<T>()) {
-            Engine::Log::Warning("Can't find singleton object: {}", name);
-            Engine::Log::Error("Can't create singleton object: {}", name);
-        }
-    }
-
     void OnCreate() final {
-        Engine::Ref<T>& instance = Registered();
-        if (instance && instance.Get() != this) {
-            Engine::Destroy(Engine::Ref<Engine::Component>(this));
-            return;
+        if (SingletonSlot<T>::Claim(static_cast<T&>(*this))) {
+            AwakeValidly();
         }
-        instance = static_cast<T*>(this);
-        AwakeValidly();
     }
 };
 

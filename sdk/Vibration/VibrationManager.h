@@ -24,6 +24,8 @@ public:
     void Init() override;
 
     bool Enable() const { return enable; }
+    /// For this run only.
+    void Enable(bool value) { enable = value; }
     /// Stores the switch too.
     void SetEnable(bool value);
 

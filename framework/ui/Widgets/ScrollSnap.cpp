@@ -25,6 +25,8 @@ int NearestPage(float position, int pages) {
 
 void ScrollSnap::Describe(Engine::Fields<ScrollSnap>& fields) {
     fields.Include<ScrollView>()
+        .Add("contentParent", &ScrollSnap::contentParent)
+        .Add("hOffset", &ScrollSnap::hOffset)
         .Add("horizontalPages", &ScrollSnap::horizontalPages)
         .Add("verticalPages", &ScrollSnap::verticalPages)
         .Add("smooth", &ScrollSnap::smooth);

@@ -43,4 +43,8 @@ private:
     Engine::Vec2 targetPosition{0};
     bool snapping = false;
     int prevHIndex = 0; ///< The page on which the last drag began.
+
+    // Notes that data may keep on the layout of the pages. Snapping does not depend on them.
+    Engine::Ref<Engine::SceneObject> contentParent;
+    int hOffset = 0;
 };

@@ -11,6 +11,8 @@ void SeIcon::Describe(Engine::Fields<SeIcon>& fields) {
     fields.Include<ButtonParts>()
         .Add("enableState", &SeIcon::enableState)
         .Add("disableState", &SeIcon::disableState)
+        .Add("activeColor", &SeIcon::activeColor)
+        .Add("deactiveColor", &SeIcon::deactiveColor)
         .Add("content", &SeIcon::content);
 }
 

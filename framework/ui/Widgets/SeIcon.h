@@ -23,6 +23,9 @@ private:
     Engine::Asset<Engine::Sprite> enableState;
     Engine::Asset<Engine::Sprite> disableState;
     Engine::Ref<ImageParts> content; ///< Shows the state.
+    // So that both switches take the same data. This one does not change its colour.
+    Engine::Color activeColor;
+    Engine::Color deactiveColor;
 };
 
 } // namespace Velmora

@@ -19,6 +19,13 @@ std::vector<Engine::Ref<ButtonParts>> ButtonsBelow(Engine::Ref<Engine::SceneObje
                   : std::vector<Engine::Ref<ButtonParts>>{};
 }
 
+void PutAway(const std::vector<Engine::Ref<ButtonParts>>& buttons) {
+    for (const auto& button : buttons) {
+        button->MovePositionOnAnchor(Engine::Vec2(0));
+        button->Hide();
+    }
+}
+
 } // namespace
 
 void SettingIcon::Describe(Engine::Fields<SettingIcon>& fields) {
@@ -41,11 +48,10 @@ void SettingIcon::OnActivate() {
         return;
     }
     // Folded in every respect, so that the next tap unfolds it even when its screen was left with it open.
-    isShown = false;
     Rotate(Vec3(0));
-    for (const auto& button : iconList) {
-        button->MovePositionOnAnchor(Vec2(0));
-        button->Hide();
+    PutAway(iconList);
+    if (std::exchange(isShown, false)) {
+        PutAway(iconList2);
     }
 }
 

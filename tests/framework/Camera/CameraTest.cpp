@@ -3,6 +3,7 @@
 #include "framework/Camera/CameraProvider.h"
 #include "framework/Camera/TargetTracker.h"
 #include "framework/Common/GameManager.h"
+#include "sdk/Common/CameraExtensions.h"
 #include "tests/support/FrameworkTest.h"
 
 namespace {
@@ -65,6 +66,11 @@ TEST_F(CameraTest, AZoomRunsInRealTimeAndIsNotStoppedByOneToWhereItIs) {
     CameraProvider::Instance().StopAction(ZOOM_IN);
     RunFor(1);
     EXPECT_GT(view(), 57);
+}
+
+TEST_F(CameraTest, AViewFittedToAWidthHasItsEdgeHalfThatFarOut) {
+    Zandrix::CameraExtensions::ZoomToFitWidth(*Engine::Camera::Main(), 6, Home.y);
+    EXPECT_THAT(CameraProvider::Instance().GetViewportPos({3, 0, 0}), IsNear({1, 0.5f, Home.y}));
 }
 
 TEST_F(CameraTest, WrongRequestsAreOnlyReported) {

@@ -132,4 +132,19 @@ TEST_F(TouchTest, AnOperationalActorHearsOfDragsInHalfScreenWidths) {
                                             std::pair{Vec2(1, 0.25f), Vec2(0.75f, 0)}, still));
 }
 
+TEST_F(TouchTest, TheTouchRoutineTakesADragUnderWayAsJustBegun) {
+    host.Resize(512, 1024);
+    Engine::SceneObject& object = Build(R"({ "ActorState": {}, "PlayerOperationObserver": {} })");
+    const auto actor = object.AddComponent<Steered>();
+    const auto observer = object.GetComponent<PlayerOperationObserver>();
+    observer->Init(actor);
+    Press({0, 0});
+    MoveTo({256, 0});
+
+    object.GetComponent<ActorState>()->SetMyState(ActorState::State::Operational);
+    observer->StartTouchInfoCor();
+    MoveTo({320, 0});
+    EXPECT_EQ(actor->reports.back().first, Vec2(0.25f, 0));
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "sdk/Common/ApplicationStatusDetector.h"
 
+#include "tests/support/LocalHttpServer.h"
 #include "tests/support/SdkTest.h"
 
 using namespace std::chrono_literals;
@@ -49,4 +50,18 @@ TEST_F(ApplicationStatusDetectorTest, OnlyTurnsBetweenScreenOrientationsAreRepor
     host.screen.allowedOrientations = 4;
     EXPECT_THAT(Turn({Portrait, FaceUp, Portrait, LandscapeLeft}), ElementsAre(LandscapeLeft));
     EXPECT_THAT(Turn({FaceUp, Portrait, LandscapeRight}), ElementsAre(LandscapeRight));
+}
+
+TEST_F(ApplicationStatusDetectorTest, AWebTextGoesToOneHandlerAndAFailureToTheOther) {
+    const LocalHttpServer server({{"/news", {.body = "hello"}}});
+    std::vector<std::string> texts;
+    std::vector<std::string> errors;
+    for (const std::string path : {"/news", "/missing"}) {
+        ApplicationStatusDetector::Instance().LoadWebText(
+            server.Url(path), [&](const std::string& text) { texts.push_back(text); },
+            [&](const std::string& error) { errors.push_back(error); });
+    }
+    ASSERT_TRUE(RunUntil(LocalHttpServer::Patient([&] { return texts.size() + errors.size() == 2; })));
+    EXPECT_THAT(texts, ElementsAre("hello"));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("404")));
 }

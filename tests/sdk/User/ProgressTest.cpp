@@ -76,6 +76,23 @@ TEST_F(ProgressTest, TheDailyMilestoneComesOnceAfterAWholeDayAtAStartOrAResume) 
     EXPECT_THAT(Events(), ElementsAre("daily_activation_001", "daily_activation_003"));
 }
 
+TEST_F(ProgressTest, OnlyIosAsksForTheConversionValueTypeAndKeepsItsOwnWhenTheAnswerIsUnknown) {
+    const auto typeOn = [this](Platform::Os os, std::string_view remoteText) {
+        Kill();
+        std::filesystem::remove_all(host.DataDirectory());
+        host.info.os = os;
+        WriteAsset("remote-config", fmt::format(R"({{"conversion_value_type": "{}"}})", remoteText));
+        Boot();
+        StartSdk();
+        RunFor(3);
+        return User().ConversionValueType();
+    };
+    EXPECT_EQ(typeOn(Platform::Os::Android, "ad_impressions"), ConversionValueType::None);
+    EXPECT_EQ(typeOn(Platform::Os::Ios, "ad_impressions"), ConversionValueType::AdImpressions);
+    EXPECT_EQ(typeOn(Platform::Os::Ios, "luck"), ConversionValueType::None);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(R"(The system uses "None" temporarily.)")));
+}
+
 TEST_F(ProgressTest, CoinsAreSpentOnlyWithinTheBalanceAndEachChangeIsReported) {
     VirtualCoin& gold = User().GetVirtualCoin("gold");
     int changes = 0;
