@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/playtest/command/Arguments.h"
+#include "tools/playtest/Arguments.h"
 
 // Each prints one JSON object as its last line, and returns whether all went well. See `docs/playtest.md`.
 namespace Playtest::Commands {

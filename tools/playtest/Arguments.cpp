@@ -1,4 +1,4 @@
-#include "tools/playtest/command/Arguments.h"
+#include "tools/playtest/Arguments.h"
 
 #include <fmt/core.h>
 
