@@ -1,5 +1,7 @@
 #include "sdk/Ads/AdData.h"
 
+#include "sdk/Common/CappedSum.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -53,7 +55,9 @@ int AdData::AddImpression(const AdRevenue& revenue) {
     if (revenue.Revenue > 0) {
         this->*column->revenue += revenue.Revenue;
     }
-    return ++(this->*column->impressions);
+    int& impressions = this->*column->impressions;
+    impressions = CappedSum(impressions, 1);
+    return impressions;
 }
 
 int AdData::GetTotalImpressions(AdType type) const {
@@ -62,7 +66,8 @@ int AdData::GetTotalImpressions(AdType type) const {
 }
 
 int AdData::GetTotalImpressionsOfFullScreenAds() const {
-    return TotalImpressionsOfInterstitials + TotalImpressionsOfRewardedVideos + TotalImpressionsOfAppOpenAds;
+    return CappedSum(CappedSum(TotalImpressionsOfInterstitials, TotalImpressionsOfRewardedVideos),
+                     TotalImpressionsOfAppOpenAds);
 }
 
 double AdData::GetTotalAdRevenue(AdType type) const {

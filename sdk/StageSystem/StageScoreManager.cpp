@@ -3,6 +3,7 @@
 #include "engine/core/App.h"
 #include "sdk/Analytics/AnalyticsManager.h"
 #include "sdk/Analytics/DefaultEventKeys.h"
+#include "sdk/Common/CappedSum.h"
 #include "sdk/User/UserDataManager.h"
 
 namespace Zandrix::StageSystem {
@@ -20,7 +21,7 @@ constexpr int PlayCountToReport = 10;
 /// An end that no start came before counts as a play too.
 void EndPlay(ScoreSet& scores) {
     if (!scores.isStartStageCalled) {
-        ++scores.playCount;
+        scores.playCount = CappedSum(scores.playCount, 1);
     }
     scores.isStartStageCalled = false;
 }
@@ -52,7 +53,7 @@ std::string StageScoreManager::GetStageName(int stage) const {
 
 void StageScoreManager::StartStage(int stage) {
     ScoreSet scores = GetScoreSet(stage).value_or(ScoreSet{});
-    ++scores.playCount;
+    scores.playCount = CappedSum(scores.playCount, 1);
     scores.isStartStageCalled = true;
     Store(stage, scores, false);
 
@@ -90,11 +91,11 @@ bool StageScoreManager::Success(int stage, std::int64_t score, int continueCount
 
     ScoreSet scores = before.value_or(ScoreSet{});
     EndPlay(scores);
-    ++scores.clearCount;
+    scores.clearCount = CappedSum(scores.clearCount, 1);
     scores.lastScore = score;
     scores.lastContinueCount = continueCount;
-    scores.totalScore += score;
-    scores.totalContinueCount += continueCount;
+    scores.totalScore = CappedSum(scores.totalScore, score);
+    scores.totalContinueCount = CappedSum(scores.totalContinueCount, continueCount);
     // The 0 that a start leaves as the best is no score: where lower is better, nothing could ever beat it.
     if (isNewBest || scores.clearCount == 1) {
         scores.bestScore = score;
@@ -108,7 +109,8 @@ bool StageScoreManager::Success(int stage, std::int64_t score, int continueCount
     if (coorperateWithAnalyticsManager) {
         auto& analytics = AnalyticsManager::Instance();
         if (scores.clearCount == 1) {
-            analytics.SendEvent(Keys::FirstClearStageKey, GetStageName(stage), scores.playCount - scores.clearCount);
+            analytics.SendEvent(Keys::FirstClearStageKey, GetStageName(stage),
+                                CappedSum(scores.playCount, -scores.clearCount));
         }
         analytics.SendEvent(Keys::EndStageKey, GetStageName(stage), true);
         analytics.SendEvent(Keys::PostStageScoreKey, GetStageName(stage), score, continueCount);

@@ -3,6 +3,7 @@
 #include "engine/core/Guard.h"
 #include "sdk/Analytics/AnalyticsManager.h"
 #include "sdk/Analytics/DefaultEventKeys.h"
+#include "sdk/Common/CappedSum.h"
 #include "sdk/Storages/EncryptedPrefs.h"
 #include "sdk/Store/StoreManager.h"
 #include "sdk/UI/Dialogs/TopDialogsManager.h"
@@ -76,7 +77,7 @@ void RateManager::Rate(int score) {
 void RateManager::SetState(RateState state, int score) {
     data.State = state;
     data.RateScore = score;
-    ++data.CountToShow;
+    data.CountToShow = CappedSum(data.CountToShow, 1);
     data.changedStateDateTime = DateText::Format(DateText::Now());
     if (score >= 1) {
         Analytics::AnalyticsManager::Instance().SendEvent(Analytics::DefaultEventKeys::PostRateScoreKey, score);

@@ -1,10 +1,19 @@
 #include "sdk/User/UserData.h"
 
+#include "engine/core/Log.h"
+
 namespace Zandrix::User {
 
 void VirtualCoinList::Read(const Engine::Reader& reader) {
     const auto coins = reader.As<std::vector<VirtualCoin>>();
     accounts.assign(coins.begin(), coins.end());
+    for (VirtualCoin& coin : accounts) {
+        if (coin.Current() < 0) {
+            Engine::Log::Warning("UserData: the stored balance of \"{}\" is {}; taking it as 0", coin.Key(),
+                                 coin.Current());
+            coin.SetCurrent(0);
+        }
+    }
 }
 
 void VirtualCoinList::Write(const Engine::Writer& writer) const {

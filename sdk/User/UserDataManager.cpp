@@ -5,6 +5,7 @@
 #include "sdk/Analytics/DefaultEventKeys.h"
 #include "sdk/Analytics/FirebaseAnalytics.h"
 #include "sdk/Common/ApplicationStatusDetector.h"
+#include "sdk/Common/CappedSum.h"
 #include "sdk/Common/ComponentExtensions.h"
 #include "sdk/Common/DateText.h"
 #include "sdk/Common/EnumerableExtensions.h"
@@ -79,8 +80,8 @@ bool UserDataManager::Login() {
     const days gap = floor<days>(now) - floor<days>(DateText::Parse(data.lastLongDateString));
     const bool isNewDay = gap >= days{1};
     if (isNewDay) {
-        ++data.totalLoginDays;
-        data.continuousLoginDays = gap == days{1} ? data.continuousLoginDays + 1 : 1;
+        data.totalLoginDays = CappedSum(data.totalLoginDays, 1);
+        data.continuousLoginDays = gap == days{1} ? CappedSum(data.continuousLoginDays, 1) : 1;
     }
     data.lastLongDateString = DateText::Format(now);
     SaveData();
@@ -110,8 +111,8 @@ int UserDataManager::IncrementGamePlayCount(bool isSuccess, int delta) {
     RequireNotNegative(delta);
     if (delta > 0) {
         currentGames += delta;
-        data.totalGames += delta;
-        data.totalClearedGames += isSuccess ? delta : 0;
+        data.totalGames = CappedSum(data.totalGames, delta);
+        data.totalClearedGames = CappedSum(data.totalClearedGames, isSuccess ? delta : 0);
         SaveProgress();
     }
     return data.totalGames;
@@ -120,14 +121,14 @@ int UserDataManager::IncrementGamePlayCount(bool isSuccess, int delta) {
 int UserDataManager::IncrementContinueCount(int delta) {
     RequireNotNegative(delta);
     if (delta > 0) {
-        data.totalContinues += delta;
+        data.totalContinues = CappedSum(data.totalContinues, delta);
         SaveProgress();
     }
     return data.totalContinues;
 }
 
 void UserDataManager::IncrementTotalSessions() {
-    ++data.totalSessions;
+    data.totalSessions = CappedSum(data.totalSessions, 1);
     SaveData();
 }
 
@@ -138,10 +139,10 @@ void UserDataManager::CheckStageClearEvent(int clearedStageCount) const {
 bool UserDataManager::RegisterScore(int score, int continueCount) {
     const bool isNewBest = score > data.bestScore;
     ++currentGames;
-    ++data.totalGames;
-    data.totalScore += score;
+    data.totalGames = CappedSum(data.totalGames, 1);
+    data.totalScore = CappedSum(data.totalScore, score);
     data.bestScore = std::max(data.bestScore, score);
-    data.totalContinues += continueCount;
+    data.totalContinues = CappedSum(data.totalContinues, continueCount);
     SaveProgress();
 
     auto& analytics = AnalyticsManager::Instance();
@@ -162,7 +163,7 @@ bool UserDataManager::RegisterParameter(std::string_view key, int value, BestIs 
     }
     ExtensionValue& stored = data.extensionValues[index];
     const bool isNewBest = isNew || (bestIs == BestIs::Highest ? value > stored.best : value < stored.best);
-    stored.total += value;
+    stored.total = CappedSum(stored.total, value);
     if (isNewBest) {
         stored.best = value;
     }

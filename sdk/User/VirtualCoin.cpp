@@ -1,5 +1,6 @@
 #include "sdk/User/VirtualCoin.h"
 
+#include "sdk/Common/CappedSum.h"
 #include "sdk/User/InGameItemLogger.h"
 
 namespace Zandrix::User {
@@ -8,8 +9,8 @@ void VirtualCoin::EarnVirtualCoin(std::int64_t value) {
     if (value < 1) {
         return;
     }
-    accumulation += value;
-    current += value;
+    accumulation = CappedSum(accumulation, value);
+    current = CappedSum(current, value);
     InGameItemLogger::Instance().GetVirtualCoin(key, value);
     OnChanged.Raise();
 }

@@ -7,6 +7,7 @@
 #include "game/UI/Skins/ResetPose.h"
 #include "game/UI/Skins/ShowRoom.h"
 #include "sdk/Ads/AdManager.h"
+#include "sdk/Common/CappedSum.h"
 #include "sdk/Storages/EncryptedPrefs.h"
 
 using Velmora::MoneyManager;
@@ -160,7 +161,8 @@ void ItemGroupController::OnRandomUnlockedCallback(SkinGroup skinGroup, BaseItem
 }
 
 void ItemGroupController::OnPaid() {
-    EncryptedPrefs::SaveEncryptedInt(Key, ++useCount);
+    useCount = Zandrix::CappedSum(useCount, 1);
+    EncryptedPrefs::SaveEncryptedInt(Key, useCount);
     UpdateCurrentPrice();
 }
 

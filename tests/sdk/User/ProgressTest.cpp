@@ -116,6 +116,31 @@ TEST_F(ProgressTest, CoinsAreSpentOnlyWithinTheBalanceAndEachChangeIsReported) {
     EXPECT_EQ(User().GetVirtualCoin("gold").Accumulation(), 10);
 }
 
+TEST_F(ProgressTest, StoredCountsNeitherWrapRoundNorLeaveADebt) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    constexpr std::int64_t MostCoins = std::numeric_limits<std::int64_t>::max();
+    Zandrix::IOUtility::EncryptedPrefs::SaveEncryptedString("UserData", R"({
+        "TotalGames": 2147483647, "TotalClearedGames": 2147483647, "TotalLoginDays": 2147483647,
+        "VirtualCoins": [{"key": "gold", "accumulation": 9223372036854775807, "current": 9223372036854775806},
+                         {"key": "owed", "current": -1}]})");
+    Zandrix::Storages::KeyValueStore::Get("Normal.Normal.Til0")
+        .Set("3", ScoreSet{.playCount = Most, .clearCount = Most});
+    User().LoadData();
+
+    User().Login();
+    User().EarnVirtualCoin(User().GetVirtualCoin("gold"), 5);
+    StageScoreManager::Default().StartStage(3);
+    StageScoreManager::Default().Success(3, 0, 0);
+
+    const ScoreSet scores = StageScoreManager::Default().GetScoreSet(3).value();
+    EXPECT_THAT((std::array{User().GetTotalGames(), User().GetTotalClearedGames(), User().GetTotalLoginDays(),
+                            scores.playCount, scores.clearCount}),
+                Each(Most));
+    EXPECT_EQ(User().GetVirtualCoin("gold").Current(), MostCoins);
+    EXPECT_EQ(User().GetVirtualCoin("gold").Accumulation(), MostCoins);
+    EXPECT_EQ(User().GetVirtualCoin("owed").Current(), 0);
+}
+
 TEST_F(ProgressTest, RegisteredScoresKeepTheirBestAndTheirTotal) {
     EXPECT_TRUE(User().RegisterScore(25));
     EXPECT_FALSE(User().RegisterScore(20));
