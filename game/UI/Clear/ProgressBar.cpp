@@ -8,7 +8,9 @@
 namespace EncryptedPrefs = Zandrix::IOUtility::EncryptedPrefs;
 
 void ProgressBar::Load() {
-    rate = EncryptedPrefs::LoadEncryptedFloat(Key);
+    const float stored = EncryptedPrefs::LoadEncryptedFloat(Key);
+    // A damaged value, one that is not a number included, must not keep the gauge from ever filling.
+    rate = stored > 0 ? std::min(stored, Full) : 0;
     progressViewer->Prepare();
     progressViewer->UpdateFillAmount(GetPercent());
 }
