@@ -34,6 +34,15 @@ constexpr float EscapeSeconds = 0.3f;
 constexpr float GameOverSeconds = 0.8f;
 constexpr float SplashHeight = 0.9f;
 
+/// Whether the body has come to rest with one foot on the very edge of a floor, and nothing below its middle.
+bool IsPerched(const Engine::RigidBody& body) {
+    constexpr float RestingSpeed = 0.05f;
+    constexpr Vec3 Toes[]{{-0.25f, 0, Standing}, {0.25f, 0, Standing}};
+    return glm::length(body.Velocity()) < RestingSpeed && std::ranges::any_of(Toes, [&body](Vec3 toe) {
+               return World::FloorDistance(body.Position() + toe).value_or(World::CastRange) < 2 * Standing;
+           });
+}
+
 } // namespace
 
 void PlayerCharactor::Describe(Engine::Fields<PlayerCharactor>& fields) {
@@ -314,7 +323,8 @@ void PlayerCharactor::OnLandGround() {
 
 Engine::Routine PlayerCharactor::ReportOnceStanding() {
     const Ref<BaseStage> stage = CurrentStage();
-    while (!stage->IsPlayable() || IsAir(Standing)) {
+    const auto body = GetComponent<Engine::RigidBody>();
+    while (!stage->IsPlayable() || (IsAir(Standing) && !(body && IsPerched(*body)))) {
         co_await Engine::Seconds{0.1f};
     }
     LetHookRide();

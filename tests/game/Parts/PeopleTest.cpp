@@ -70,6 +70,14 @@ TEST_F(PeopleTest, EverySkinActsEveryStateWithinItsShareOfTriangles) {
     }
 }
 
+TEST_F(PeopleTest, LandingOnTheVeryEdgeOfAPlatformIsARescue) {
+    PlayStage(R"({"BaseStage": {}, "children": {
+        "Person": {"template": "templates/people/Person", "position": [1.12, 0, 1], "HumanPoint": {"rescueSituation": "Air"}},
+        "Platform": {"template": "templates/scenery/Platform", "Slab": {"size": [2, 0.4]}}}})");
+    EXPECT_TRUE(RunUntil([] { return CurrentStage()->IsLevelClear(); }));
+    EXPECT_GT(Find<HumanPoint>("Person").MyHuman()->Owner().Position().z, 0);
+}
+
 TEST_F(PeopleTest, LandingTwiceCountsOnceAndTheHookRidesAlong) {
     PlayerCharactor& person = Place("Air", {1, -1}, true);
     ASSERT_TRUE(RunUntil([&] { return person.MyState() == PlayerCharactor::State::Rescued; }));
