@@ -66,6 +66,7 @@ function(hoist_tests layer fixture)
         add_executable(${layer}_tests ${sources})
         hoist_configure_test(${layer}_tests)
         target_link_libraries(${layer}_tests PRIVATE ${fixture})
-        gtest_discover_tests(${layer}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+        gtest_discover_tests(${layer}_tests NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                             PROPERTIES TIMEOUT 900)
     endif()
 endfunction()
