@@ -64,8 +64,9 @@ protected:
     }
 
     Process StartGame(const std::string& setting = "SDL_AUDIODRIVER=none") const {
-        return {{"env", "-i", "DISPLAY=" + display, "HOME=" + home.string(), "LANG=en_US.UTF-8", setting,
-                 home / "hoist-away"},
+        // D-Bus and the graphics driver are unloaded with memory still held, which would be reported as leaks.
+        return {{"env", "-i", "DISPLAY=" + display, "HOME=" + home.string(), "LANG=en_US.UTF-8",
+                 "ASAN_OPTIONS=detect_leaks=0", setting, home / "hoist-away"},
                 home / "game.log"};
     }
 
