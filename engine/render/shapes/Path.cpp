@@ -23,10 +23,12 @@ Vec3 CatmullRom(Vec3 before, Vec3 from, Vec3 to, Vec3 after, float t) {
 } // namespace
 
 int CircleSteps(float radius, float detail) {
-    // The gap between a circle and its polygon grows with the radius and falls with the square of the steps.
-    constexpr float QuarterStepsAtRadiusOne = 11;
+    // The gap between a circle and its polygon grows with the radius and falls with the square of the steps. This
+    // keeps it within two thirds of a pixel on a screen 1080 pixels wide, where finer cuts only cost time: a software
+    // renderer pays by the triangle. A circle a pixel or two across, such as a chain link's wire, is cut into four.
+    constexpr float QuarterStepsAtRadiusOne = 8;
     const float quarter = std::ceil(QuarterStepsAtRadiusOne * std::sqrt(radius * detail));
-    return 4 * static_cast<int>(std::clamp(quarter, 2.f, 24.f));
+    return 4 * static_cast<int>(std::clamp(quarter, 1.f, 24.f));
 }
 
 Path Path::Arc(float radius, float fromDegrees, float toDegrees, float detail) {
