@@ -1,5 +1,6 @@
 #include "game/UI/Clear/ProgressBar.h"
 
+#include "engine/core/Log.h"
 #include "framework/Common/VelmoraMath.h"
 #include "sdk/Storages/EncryptedPrefs.h"
 
@@ -11,6 +12,9 @@ void ProgressBar::Load() {
     const float stored = EncryptedPrefs::LoadEncryptedFloat(Key);
     // A damaged value, one that is not a number included, must not keep the gauge from ever filling.
     rate = stored > 0 ? std::min(stored, Full) : 0;
+    if (rate != stored) {
+        Engine::Log::Warning("ProgressBar: the stored \"{}\" is {}; taking it as {}", Key, stored, rate);
+    }
     progressViewer->Prepare();
     progressViewer->UpdateFillAmount(GetPercent());
 }

@@ -1,5 +1,6 @@
 #include "game/UI/Skins/ItemGroupController.h"
 
+#include "engine/core/Log.h"
 #include "framework/Ads/VelmoraAdManager.h"
 #include "framework/Common/MoneyManager.h"
 #include "framework/Common/VelmoraVibration.h"
@@ -58,6 +59,11 @@ void ItemGroupController::Prepare() {
     randomUnlockButton->onClick.Subscribe(*this, [this] { OnTapRandomUnlock(); });
     addCoinButton->onClick.Subscribe(*this, [this] { OnTapAddCoin(); });
     useCount = EncryptedPrefs::LoadEncryptedInt(Key);
+    if (useCount < 0) {
+        // Counted up from below 0, the first price would be asked again and again.
+        Engine::Log::Warning("ItemGroupController: the stored \"{}\" is {}; taking it as 0", Key, useCount);
+        useCount = 0;
+    }
     UpdateCurrentPrice();
 
     const auto pageCount = static_cast<int>(itemGroupList.size());

@@ -9,6 +9,7 @@
 #include "game/UI/Skins/ReplicaChara.h"
 #include "game/UI/Skins/RewardNewSkinSelector.h"
 #include "sdk/Ads/AdManager.h"
+#include "sdk/Storages/EncryptedPrefs.h"
 #include "services/ads/LocalAdMediation.h"
 #include "tests/game/GameFlowTest.h"
 
@@ -211,6 +212,19 @@ TEST_F(SkinScreensTest, TheRouletteTakesItsPriceOnceBlocksInputAndDressesThePeop
 
     Restart(true);
     Click("OpenSkinViewer");
+    EXPECT_EQ(TextOf("UnlockButton"), "750");
+}
+
+TEST_F(SkinScreensTest, ADamagedCountOfUnlocksStartsThePricesFromTheFirst) {
+    LaunchPattern(1);
+    Zandrix::IOUtility::EncryptedPrefs::SaveEncryptedInt(ItemGroupController::Key, -3);
+    Velmora::MoneyManager::Instance().Earn(450);
+    JumpTo(6);
+    Click("OpenSkinViewer");
+    EXPECT_EQ(TextOf("UnlockButton"), "450");
+    TapOn("UnlockButton");
+    RunFor(3);
+    EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(TextOf("UnlockButton"), "750");
 }
 
