@@ -195,6 +195,10 @@ void PlayerCharactor::PlayDance() {
 }
 
 void PlayerCharactor::PlayDance(int id) {
+    // A chest or a windmill that was on its way when they died still celebrates.
+    if (isDead) {
+        return;
+    }
     myModel->BeSmileFace(0);
     myModel->PlayDance(id);
 }

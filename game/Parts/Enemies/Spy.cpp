@@ -104,6 +104,9 @@ void Spy::PlayDance() {
 }
 
 void Spy::PlayDance(int id) {
+    if (IsDead()) {
+        return;
+    }
     animator->CrossFade(fmt::format("dance {}", id), FadeSeconds);
 }
 

@@ -32,6 +32,7 @@ public:
     void Shoot();
     /// One of the dances, at random.
     void PlayDance();
+    /// Not once dead.
     void PlayDance(int id) override;
 
     void Knockdown(bool forced) override;

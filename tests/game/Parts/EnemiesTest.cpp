@@ -38,7 +38,9 @@ TEST_F(EnemiesTest, ADeadSpyFreesNoSecondHostageAndNoPlugRevivesHim) {
     spy.Explode({});
     spy.BeStung();
     spy.Burn();
+    spy.PlayDance(0);
     EXPECT_EQ(spy.MyState(), Spy::State::Death);
+    EXPECT_EQ(spy.GetComponentBelow<Animator>()->State(), "down");
     EXPECT_TRUE(CurrentStage()->IsPlayable());
 
     CurrentStage()->Rescued();

@@ -1,6 +1,8 @@
+#include "engine/animation/Animator.h"
 #include "engine/physics/RigidBody.h"
 #include "game/Common/ThisGameManager.h"
 #include "game/Common/ThisStageManager.h"
+#include "game/Parts/Characters/PlayerCharactor.h"
 #include "game/Parts/Connectors/Connecter.h"
 #include "game/Parts/Treasure/ChestBox.h"
 #include "tests/game/GameFlowTest.h"
@@ -174,6 +176,23 @@ TEST_F(TreasureTest, TheFirstPersonOnTheRugOpensTheChestAMomentLaterAndTheSecond
     EXPECT_TRUE(CurrentStage()->IsPlayable());
     CurrentStage()->Rescued();
     EXPECT_TRUE(CurrentStage()->IsLevelClear());
+}
+
+TEST_F(TreasureTest, SomebodyKilledOnTheRugDoesNotGetUpToDanceWhenTheChestOpens) {
+    PlayStage(R"({"BonusStage": {}, "children": {
+        "Chest": {"template": "templates/treasure/Chest", "position": [2, 0, -2.65]},
+        "Rug": {"template": "templates/treasure/ChestSpot", "position": [0, 0, -3], "active": false,
+                "ChestBoxTrigger": {"targetBox": "Box"}},
+        "Person": {"template": "templates/people/Person", "position": [0, 0, -3], "HumanPoint": {"rescueSituation": "Cheering"}}}})");
+    CurrentStage()->Owner().FindChild("Rug")->SetActive(true);
+    RunFor(0.3);
+    PlayerCharactor& human = *Find<HumanPoint>("Person").MyHuman();
+    human.Knockdown(true);
+    RunFor(0.7);
+    EXPECT_EQ(PickedUp(), 300);
+    for (const auto& animator : human.GetComponentsBelow<Animator>()) {
+        EXPECT_THAT(std::string(animator->State()), testing::Not(testing::StartsWith("dance")));
+    }
 }
 
 TEST_F(TreasureTest, AChestThatOpensLetsGoOfThePlugThatCarriedIt) {
