@@ -86,17 +86,19 @@ public:
             }
         }
         uploads.DropStale();
+        // A software renderer starts filling in the picture now, while the caller goes on.
+        glFlush();
     }
 
-    Picture Capture(glm::ivec2 size) {
+    void DrawOffScreen(glm::ivec2 size) {
         captured.Bind(size);
         Draw({0, 0}, size);
-        Picture picture(size.x, size.y);
-        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
-        for (int row = 0; row < size.y / 2; ++row) {
-            std::swap_ranges(&picture.At(0, row), &picture.At(0, row) + size.x, &picture.At(0, size.y - 1 - row));
-        }
-        return picture;
+    }
+
+    Picture ReadBack(glm::ivec2 size) {
+        readBack.resize(static_cast<std::size_t>(size.x) * size.y);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, readBack.data());
+        return Picture::FromBottomUp(size.x, size.y, readBack);
     }
 
 private:
@@ -130,6 +132,7 @@ private:
     Gl::FlatPass flat{uploads};
     Gl::ScenePass scene{uploads, flat};
     DrawList list;
+    std::vector<Pixel> readBack; ///< Kept, so that a picture a frame costs no new memory for it.
 };
 
 Painter::Painter(std::optional<Antialiasing> antialiasing)
@@ -143,7 +146,16 @@ void Painter::Draw(int left, int bottom) {
 }
 
 Picture Painter::Capture() {
-    return passes->Capture(ScreenSize());
+    DrawOffScreen();
+    return ReadBack();
+}
+
+void Painter::DrawOffScreen() {
+    passes->DrawOffScreen(ScreenSize());
+}
+
+Picture Painter::ReadBack() {
+    return passes->ReadBack(ScreenSize());
 }
 
 } // namespace Engine

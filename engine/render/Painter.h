@@ -21,10 +21,14 @@ public:
     explicit Painter(std::optional<Antialiasing> antialiasing = {});
     ~Painter();
 
-    /// Draws into the window with the screen's bottom left at that pixel, and fills what is left with dark bars.
+    /// Draws into the window with the screen's bottom left at that pixel, and fills what is left with dark bars. It
+    /// returns once all is handed to the renderer, which may go on filling in pixels until the picture is shown.
     void Draw(int left = 0, int bottom = 0);
     /// Draws off screen, and reads the picture back.
     Picture Capture();
+    /// `Capture` in two halves, so that other work can run while a software renderer fills in the picture.
+    void DrawOffScreen();
+    Picture ReadBack();
 
 private:
     class Passes;

@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -44,6 +45,21 @@ Color Pixel::ToColor() const {
 
 Picture::Picture(int width, int height, Color fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, Pixel::From(fill)) {}
+
+Picture Picture::FromBottomUp(int width, int height, std::span<const Pixel> pixels) {
+    const auto rowLength = static_cast<std::size_t>(width);
+    assert(pixels.size() == rowLength * height);
+    Picture picture;
+    picture.width = width;
+    picture.height = height;
+    picture.pixels.reserve(pixels.size());
+    for (std::size_t row = height; row-- > 0;) {
+        // Through pointers, so that each row is one block copy even in an unoptimised build.
+        const Pixel* first = pixels.data() + row * rowLength;
+        picture.pixels.insert(picture.pixels.end(), first, first + rowLength);
+    }
+    return picture;
+}
 
 Picture Picture::Load(const std::filesystem::path& path, std::optional<int> svgWidth) {
     const Surface loaded = svgWidth ? LoadScaledSvg(path, *svgWidth) : Surface(IMG_Load(path.c_str()));

@@ -28,6 +28,8 @@ public:
     Picture() = default;
     Picture(int width, int height, Color fill = Color::Clear());
 
+    /// Of `width` x `height` pixels whose first row is the bottom one, as a graphics library reads them back.
+    static Picture FromBottomUp(int width, int height, std::span<const Pixel> pixels);
     /// Reads a PNG or an SVG file, the latter at its own width unless one is given. Throws `DataError`.
     static Picture Load(const std::filesystem::path& path, std::optional<int> svgWidth = {});
     /// Throws `FileError`.

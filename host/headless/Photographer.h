@@ -14,6 +14,9 @@ public:
         : painter(antialiasing) {}
 
     Engine::Picture Take() { return painter.Capture(); }
+    /// `Take` in two halves, as the desktop host draws a frame and shows it a frame later.
+    void Start() { painter.DrawOffScreen(); }
+    Engine::Picture Finish() { return painter.ReadBack(); }
     /// As a PNG file. Throws `Engine::FileError`.
     void Save(const std::filesystem::path& file) { Take().SavePng(file); }
 

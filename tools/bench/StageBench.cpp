@@ -6,12 +6,19 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 
 using namespace Playtest;
 
 namespace {
 
 using Stopwatch = std::chrono::steady_clock;
+
+double ThreadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
 
 double SecondsSince(Stopwatch::time_point start) {
     return std::chrono::duration<double>(Stopwatch::now() - start).count();
@@ -49,18 +56,31 @@ void BuildStage(benchmark::State& state, const std::string& id) {
     }
 }
 
-/// Draws the game as it runs, as the desktop host does on a machine with no graphics card.
+/// Draws the game as it runs, as the desktop host does on a machine with no graphics card: each frame's steps run
+/// while the renderer finishes the picture of the frame before, which is then shown.
 void DrawStage(benchmark::State& state, const std::string& id) {
     Session session({.stages = {id}});
     session.ReachTitle();
     session.TapToStart();
     Host::Photographer photographer(Engine::Antialiasing::EdgeFilter);
     photographer.Take();
+    double stepping = 0;
+    const double threadStart = ThreadSeconds();
+    photographer.Start();
     for ([[maybe_unused]] const auto iteration : state) {
+        const Stopwatch::time_point start = Stopwatch::now();
         session.Step();
-        benchmark::DoNotOptimize(photographer.Take());
+        stepping += SecondsSince(start);
+        benchmark::DoNotOptimize(photographer.Finish());
+        photographer.Start();
     }
+    benchmark::DoNotOptimize(photographer.Finish());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // What the game and its physics take of a frame.
+    state.counters["step_ms"] = benchmark::Counter(stepping * 1000, benchmark::Counter::kAvgIterations);
+    // What the calling thread spent: the game, and the renderer's work that does not go to its own threads.
+    state.counters["main_ms"] =
+        benchmark::Counter((ThreadSeconds() - threadStart) * 1000, benchmark::Counter::kAvgIterations);
 }
 
 bool RegisterStageBenchmarks() {

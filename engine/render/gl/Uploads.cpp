@@ -13,9 +13,10 @@ Pixel Premultiplied(Pixel pixel) {
 }
 
 Geometry ForShadows(const Geometry& geometry) {
-    // Small meshes get finer cells, since their objects may scale them up.
-    constexpr float LargestCell = 0.06f;
-    constexpr float FewestCellsAcross = 6;
+    // Small meshes get finer cells, since their objects may scale them up. Cells stay smaller than the blur of a
+    // shadow (its softness is 0.16 by default), so what they take away does not show.
+    constexpr float LargestCell = 0.1f;
+    constexpr float FewestCellsAcross = 4;
     const float across = glm::length(geometry.Bounds().Size());
     return across > 0 ? geometry.Coarsened(std::min(LargestCell, across / FewestCellsAcross)) : geometry;
 }
