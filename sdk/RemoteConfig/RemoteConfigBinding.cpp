@@ -4,6 +4,7 @@
 #include "engine/core/scene/Component.h"
 
 #include <algorithm>
+#include <concepts>
 #include <stdexcept>
 
 namespace Zandrix::RemoteConfig {
@@ -18,7 +19,13 @@ std::unique_ptr<RemoteConfigBinding> BindIf(std::string_view key, Engine::Compon
         return nullptr;
     }
     auto* member = static_cast<Member*>(field.locate(dynamic_cast<void*>(&component)));
-    const auto setter = [member](const Remote& value) { *member = static_cast<Member>(value); };
+    const auto setter = [member, key = std::string(key), fallback = *member](const Remote& value) {
+        if constexpr (std::same_as<Member, Remote>) {
+            *member = value;
+        } else {
+            *member = Narrowed(key, value, fallback);
+        }
+    };
     return std::make_unique<TypedRemoteConfigBinding<Remote>>(key, *member, Engine::Tied(component, setter));
 }
 

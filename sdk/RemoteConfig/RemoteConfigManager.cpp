@@ -208,7 +208,7 @@ bool RemoteConfigManager::GetBool(std::string_view key, bool defaultValue) const
 }
 
 int RemoteConfigManager::GetInt(std::string_view key, int defaultValue) const {
-    return static_cast<int>(GetLong(key, defaultValue));
+    return Narrowed(key, GetLong(key, defaultValue), defaultValue);
 }
 
 std::int64_t RemoteConfigManager::GetLong(std::string_view key, std::int64_t defaultValue) const {
@@ -216,7 +216,7 @@ std::int64_t RemoteConfigManager::GetLong(std::string_view key, std::int64_t def
 }
 
 float RemoteConfigManager::GetFloat(std::string_view key, float defaultValue) const {
-    return static_cast<float>(GetDouble(key, defaultValue));
+    return Narrowed(key, GetDouble(key, defaultValue), defaultValue);
 }
 
 double RemoteConfigManager::GetDouble(std::string_view key, double defaultValue) const {

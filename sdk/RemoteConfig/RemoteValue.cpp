@@ -6,6 +6,8 @@
 #include "sdk/Storages/TextValue.h"
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace Zandrix::RemoteConfig {
 
@@ -22,6 +24,16 @@ void Read(std::string_view key, T& value, std::string_view kind, Parse parse) {
     } else {
         Engine::Log::Warning("RemoteConfigManager: \"{}\" must be {}, not \"{}\"; using {}.", key, kind, *text, value);
     }
+}
+
+template <class T>
+T NarrowedOrFallback(std::string_view key, auto value, bool fits, std::string_view kind, T fallback) {
+    if (!fits) {
+        Engine::Log::Warning("RemoteConfigManager: \"{}\" is {}, beyond the range of {}; using {}.", key, value, kind,
+                             fallback);
+        return fallback;
+    }
+    return static_cast<T>(value);
 }
 
 } // namespace
@@ -45,6 +57,16 @@ void ReadRemoteValue(std::string_view key, double& value) {
 
 void ReadRemoteValue(std::string_view key, std::string& value) {
     value = Engine::Service<Platform::RemoteConfiguration>().Find(key).value_or(value);
+}
+
+int Narrowed(std::string_view key, std::int64_t value, int fallback) {
+    return NarrowedOrFallback(key, value, std::in_range<int>(value), "an int", fallback);
+}
+
+float Narrowed(std::string_view key, double value, float fallback) {
+    // A double past the largest float would become infinite.
+    const bool fits = !std::isfinite(value) || std::abs(value) <= std::numeric_limits<float>::max();
+    return NarrowedOrFallback(key, value, fits, "a float", fallback);
 }
 
 } // namespace Zandrix::RemoteConfig

@@ -13,4 +13,8 @@ void ReadRemoteValue(std::string_view key, std::int64_t& value);
 void ReadRemoteValue(std::string_view key, double& value);
 void ReadRemoteValue(std::string_view key, std::string& value);
 
+/// `value` in the narrower type that a caller asked for. When it does not fit, a warning naming `key`, and `fallback`.
+int Narrowed(std::string_view key, std::int64_t value, int fallback);
+float Narrowed(std::string_view key, double value, float fallback);
+
 } // namespace Zandrix::RemoteConfig

@@ -140,9 +140,15 @@ TEST_F(RemoteConfigManagerTest, NothingIsFetchedInASensitiveRegionUnlessTheSetti
 TEST_F(RemoteConfigManagerTest, AValueOfTheWrongTypeGivesAWarningAndTheDefault) {
     Publish(R"({"count": 12, "quoted": "13", "ratio": 0.5, "flag": true, "offer": {"coins": 9},
                 "word": "soon", "list": [1], "nothing": null, "huge": 1e30, "nan": "nan",
-                "badOffer": {"coins": "many"}, "cutOffer": "{\"coins\":", "outside": "../secret"})");
+                "badOffer": {"coins": "many"}, "cutOffer": "{\"coins\":", "outside": "../secret",
+                "largest": 2147483647, "beyond": 2147483648, "below": -2147483649, "far": 99999999999,
+                "exponent": "1e3", "spaced": " 12", "trailing": "12abc", "vast": 1e39})");
     StartSuite();
     EXPECT_EQ(Remote().GetInt("count"), 12);
+    EXPECT_EQ(Remote().GetInt("spaced"), 12);
+    EXPECT_EQ(Remote().GetInt("largest"), 2147483647);
+    EXPECT_EQ(Remote().GetLong("far"), 99999999999);
+    EXPECT_EQ(Remote().GetDouble("vast"), 1e39);
     EXPECT_EQ(Remote().GetLong("quoted"), 13);
     EXPECT_EQ(Remote().GetFloat("ratio"), 0.5f);
     EXPECT_TRUE(Remote().GetBool("flag"));
@@ -150,10 +156,13 @@ TEST_F(RemoteConfigManagerTest, AValueOfTheWrongTypeGivesAWarningAndTheDefault) 
                 Optional(AllOf(Field(&Offer::coins, 9), Field(&Offer::ConfigKey, "offer"))));
     EXPECT_THAT(TakeWarnings(), IsEmpty());
 
-    for (const char* key : {"word", "list", "nothing", "huge", "ratio", "flag", "missing"}) {
+    for (const char* key : {"word", "list", "nothing", "huge", "ratio", "flag", "missing", "beyond", "below", "far",
+                            "exponent", "trailing"}) {
         EXPECT_EQ(Remote().GetInt(key, 7), 7) << key;
         EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(key)));
     }
+    EXPECT_EQ(Remote().GetFloat("vast", 7), 7);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("vast")));
     for (const char* key : {"word", "nan", "list"}) {
         EXPECT_EQ(Remote().GetDouble(key, 7), 7) << key;
         EXPECT_TRUE(Remote().GetBool(key, true)) << key;
@@ -225,6 +234,16 @@ TEST_F(RemoteConfigManagerTest, BoundFieldsOfTopObjectsFollowTheActivatedValues)
     EXPECT_EQ(top->speed, 2.5f);
     EXPECT_EQ(top->motto, "Heave");
     EXPECT_EQ(child->lives, 3);
+}
+
+TEST_F(RemoteConfigManagerTest, ABoundFieldKeepsItsDefaultWhenTheValueDoesNotFitIt) {
+    Publish(R"({"lives": 4294967301, "top_speed": 1e39})");
+    const auto tuning = Engine::Scene::Instance().Create("Top").AddComponent<Tuning>();
+    Remote().RegisterRemoteConfigValuesInCurrentScene();
+    StartSuite();
+    EXPECT_EQ(tuning->lives, 3);
+    EXPECT_EQ(tuning->speed, 1);
+    EXPECT_THAT(TakeWarnings(), IsSupersetOf({HasSubstr("\"lives\""), HasSubstr("\"top_speed\"")}));
 }
 
 TEST_F(RemoteConfigManagerTest, AnEnumeratorIsReadInAnySpelling) {
