@@ -1,5 +1,6 @@
 #include "services/Journal.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 #include <fmt/chrono.h>
@@ -24,8 +25,12 @@ void Journal::Append(std::string_view call, const std::function<void(const Engin
     });
 
     const std::scoped_lock lock(mutex);
-    if (!Write(record + '\n') && !std::exchange(hasWarned, true)) {
-        Engine::Log::Warning("Cannot write the journal {}", path.string());
+    try {
+        Write(record + '\n');
+    } catch (const Engine::FileError& error) {
+        if (!std::exchange(hasWarned, true)) {
+            Engine::Log::Warning("A journal misses entries: {}", error.what());
+        }
     }
 }
 
@@ -45,19 +50,16 @@ std::vector<Engine::Reader> Journal::Entries() const {
     return entries;
 }
 
-bool Journal::Write(std::string_view line) const {
+void Journal::Write(std::string_view line) const {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) {
-        std::filesystem::create_directories(path.parent_path(), error);
-    } else if (size + line.size() > limit / 2) {
+    if (!error && size + line.size() > limit / 2) {
         std::filesystem::rename(path, oldPath, error);
+        if (error) {
+            throw Engine::FileError(fmt::format("Cannot replace {}: {}", oldPath.string(), error.message()));
+        }
     }
-    if (error) {
-        return false;
-    }
-    std::ofstream file(path, std::ios::app | std::ios::binary);
-    return static_cast<bool>(file << line << std::flush);
+    Engine::Files::Append(path, line);
 }
 
 } // namespace Services

@@ -31,7 +31,8 @@ public:
     std::vector<Engine::Reader> Entries() const;
 
 private:
-    bool Write(std::string_view line) const;
+    /// Throws `Engine::FileError`.
+    void Write(std::string_view line) const;
 
     Platform::Device& device;
     std::filesystem::path path;

@@ -35,7 +35,7 @@ private:
     throw FileError(fmt::format("Cannot {} {}: {}", verb, path.string(), std::generic_category().message(code)));
 }
 
-bool WriteAndSync(const Descriptor& file, std::string_view content) {
+bool WriteAll(const Descriptor& file, std::string_view content) {
     while (!content.empty()) {
         const ssize_t written = write(file.Number(), content.data(), content.size());
         if (written >= 0) {
@@ -44,7 +44,11 @@ bool WriteAndSync(const Descriptor& file, std::string_view content) {
             return false;
         }
     }
-    return fsync(file.Number()) == 0;
+    return true;
+}
+
+bool WriteAndSync(const Descriptor& file, std::string_view content) {
+    return WriteAll(file, content) && fsync(file.Number()) == 0;
 }
 
 } // namespace
@@ -88,6 +92,27 @@ void Write(const std::filesystem::path& path, std::string_view content) {
         Fail("write", path, code);
     }
     fsync(directory.Number());
+}
+
+void Append(const std::filesystem::path& path, std::string_view content) {
+    std::error_code error;
+    if (path.has_parent_path()) {
+        std::filesystem::create_directories(path.parent_path(), error);
+    }
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    if (!file.IsOpen()) {
+        Fail("write", path, error ? error.value() : errno);
+    }
+    // Keeps a second copy of the game from adding to the file between finding its end and taking a write back.
+    flock(file.Number(), LOCK_EX);
+    const off_t end = lseek(file.Number(), 0, SEEK_END);
+    if (!WriteAll(file, content)) {
+        const int code = errno;
+        if (end >= 0) {
+            ftruncate(file.Number(), end);
+        }
+        Fail("write", path, code);
+    }
 }
 
 } // namespace Engine::Files

@@ -23,6 +23,10 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 /// content or the new. Throws `FileError`.
 void Write(const std::filesystem::path& path, std::string_view content);
 
+/// Adds `content` at the end of the file, making the file and its directory if need be. A write that is cut off, by a
+/// full disk for instance, is taken back, so that the file never ends in part of `content`. Throws `FileError`.
+void Append(const std::filesystem::path& path, std::string_view content);
+
 } // namespace Files
 
 } // namespace Engine

@@ -17,11 +17,22 @@ using Platform::LogLevel;
 
 DesktopHost::DesktopHost(Platform::Flavour flavour)
     : info(Machine::Describe(flavour)), seed(std::random_device()()), window(info.appName),
-      dataDirectory(Machine::MakeDataDirectory()) {
+      dataDirectory(ChooseDataDirectory()) {
     if (const auto icon = FindShippedAsset("sprites/app-icon.svg")) {
         window.SetIcon(*icon);
     }
     MeasureScreen();
+}
+
+std::filesystem::path DesktopHost::ChooseDataDirectory() {
+    try {
+        return Machine::MakeDataDirectory();
+    } catch (const std::runtime_error& error) {
+        // A read-only or full disk need not keep anybody from playing.
+        standIn.emplace();
+        WriteLog(LogLevel::Warning, fmt::format("Progress is kept only until the game quits: {}", error.what()));
+        return standIn->Path();
+    }
 }
 
 void DesktopHost::ProvideSpeakers(Engine::App& app) {

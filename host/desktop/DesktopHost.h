@@ -2,6 +2,7 @@
 
 #include "engine/core/App.h"
 #include "engine/render/Painter.h"
+#include "host/TemporaryDirectory.h"
 #include "host/Worker.h"
 #include "host/desktop/FramePacer.h"
 #include "host/desktop/Speakers.h"
@@ -9,6 +10,7 @@
 #include "platform/Device.h"
 
 #include <deque>
+#include <optional>
 
 union SDL_Event;
 struct SDL_WindowEvent;
@@ -48,6 +50,7 @@ private:
         std::function<void(int)> pressed;
     };
 
+    std::filesystem::path ChooseDataDirectory();
     void MeasureScreen();
     void RunDueFrames(Engine::App& app);
     void ShowNextAlert(Engine::App& app);
@@ -59,6 +62,8 @@ private:
     Platform::DeviceInfo info;
     std::uint64_t seed;
     Window window;
+    /// Holds what the game saves while it runs, when the data directory cannot be made.
+    std::optional<TemporaryDirectory> standIn;
     std::filesystem::path dataDirectory;
     Engine::Painter painter;
     std::shared_ptr<Speakers> speakers; ///< Null when there is no sound device.

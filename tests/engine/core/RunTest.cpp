@@ -4,10 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/math/Random.h"
 #include "tests/engine/core/Probe.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
+#include "tests/support/FileSizeCap.h"
 
 using namespace Engine;
 using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
@@ -84,18 +81,13 @@ TEST_F(RunTest, AWriteThatIsCutOffLeavesTheOldContentWhole) {
     const auto path = host.DataDirectory() / "save";
     Files::Write(path, "old");
 
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit tight{100, before.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
     std::string message;
     try {
+        const FileSizeCap cap(100);
         Files::Write(path, std::string(1000, 'x'));
     } catch (const FileError& error) {
         message = error.what();
     }
-    setrlimit(RLIMIT_FSIZE, &before);
 
     EXPECT_THAT(message, HasSubstr(path.string()));
     EXPECT_EQ(Files::Read(path), "old");

@@ -119,6 +119,16 @@ TEST_F(WindowTest, TheGameOpensUprightGetsSideBarsTakesAClickAndQuitsWithNoSound
     EXPECT_TRUE(fs::exists(home / ".local/share/hoist-away"));
 }
 
+TEST_F(WindowTest, WithNowhereToKeepSavedGamesItSaysSoAndPlaysOn) {
+    Engine::Files::Write(home / ".local", "a file where the data directory belongs");
+    ASSERT_NO_FATAL_FAILURE(StartDisplay());
+    Process game = StartGame();
+    ASSERT_TRUE(Eventually([&] { return ColorAt(380, 200) == "r--"; })) << game.Output();
+    EXPECT_EQ(game.Terminate(), 0);
+    EXPECT_THAT(game.Output(),
+                HasSubstr("Progress is kept only until the game quits: there is no place to keep saved games"));
+}
+
 TEST_F(WindowTest, WithNoDisplayItSaysSoInOneLine) {
     Process game = StartGame();
     EXPECT_EQ(game.Wait(), 1);

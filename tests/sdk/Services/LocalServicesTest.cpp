@@ -1,5 +1,6 @@
 #include "services/Journal.h"
 #include "services/Responder.h"
+#include "tests/support/FileSizeCap.h"
 #include "tests/support/SdkTest.h"
 
 #include <thread>
@@ -52,4 +53,17 @@ TEST_F(LocalServicesThreadsTest, AJournalKeepsItsNewestEntriesWholeAndWithinItsL
     EXPECT_THAT(size, AllOf(Gt(Limit / 2), Le(Limit)));
     EXPECT_EQ(JournalCalls("busy").back(), "last");
     EXPECT_THAT(TakeWarnings(), IsEmpty());
+}
+
+TEST_F(LocalServicesThreadsTest, AnEntryCutOffByAFullDiskIsTakenBackAndTheNextOneIsWhole) {
+    Services::Journal journal(host, "cut");
+    journal.Append("before");
+    const auto path = host.DataDirectory() / "journals/cut.jsonl";
+    {
+        const FileSizeCap cap(std::filesystem::file_size(path) + 10);
+        journal.Append("cut");
+    }
+    journal.Append("after");
+    EXPECT_THAT(JournalCalls("cut"), ElementsAre("before", "after"));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(AllOf(HasSubstr(path.string()), HasSubstr("too large"))));
 }
