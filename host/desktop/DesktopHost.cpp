@@ -97,9 +97,12 @@ void DesktopHost::MeasureScreen() {
 
 void DesktopHost::RunDueFrames(Engine::App& app) {
     const double seconds = pacer.FrameSeconds();
+    // Each picture is shown when the next is begun, after that frame's steps: a software renderer fills it in while
+    // they run, which a graphics card's queue of frames would do on its own.
     const std::function<void()> draw = [this] {
+        ShowDrawnPicture();
         painter.Draw(window.GameArea().x);
-        window.Present();
+        isPictureDrawn = true;
     };
     for (int left = pacer.TakeDueFrames(FramePacer::Clock::now()); left > 0 && !isQuitting; --left) {
         worker.Advance(std::chrono::duration_cast<Worker::Duration>(std::chrono::duration<double>(seconds)));
@@ -107,10 +110,18 @@ void DesktopHost::RunDueFrames(Engine::App& app) {
     }
 }
 
+void DesktopHost::ShowDrawnPicture() {
+    if (isPictureDrawn) {
+        window.Present();
+        isPictureDrawn = false;
+    }
+}
+
 void DesktopHost::ShowNextAlert(Engine::App& app) {
     if (alerts.empty()) {
         return;
     }
+    ShowDrawnPicture();
     const PendingAlert next = std::move(alerts.front());
     alerts.pop_front();
     LoseTouch();

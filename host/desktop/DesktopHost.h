@@ -53,6 +53,7 @@ private:
     std::filesystem::path ChooseDataDirectory();
     void MeasureScreen();
     void RunDueFrames(Engine::App& app);
+    void ShowDrawnPicture();
     void ShowNextAlert(Engine::App& app);
     void Handle(Engine::App& app, const SDL_Event& event);
     void Handle(Engine::App& app, const SDL_WindowEvent& event);
@@ -73,6 +74,7 @@ private:
     bool isTouching = false;
     bool isSuspended = false;
     bool isQuitting = false;
+    bool isPictureDrawn = false; ///< And waiting to be shown.
     Worker worker;
 };
 
