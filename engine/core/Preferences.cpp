@@ -12,6 +12,10 @@ namespace Engine {
 Preferences::Preferences() : path(CurrentDevice().DataDirectory() / "preferences.json") {
     try {
         Load();
+    } catch (const FileError& error) {
+        // A file that cannot be read may still be whole: it is neither set aside nor saved over.
+        isUnreadable = true;
+        Log::Error("{}; the settings kept there are not used or saved until the game starts again", error.what());
     } catch (const std::runtime_error& error) {
         // The next save would overwrite whatever could still be recovered by hand.
         const std::string aside = path.string() + ".damaged";
@@ -71,7 +75,7 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Save() {
-    if (isDirty) {
+    if (isDirty && !isUnreadable) {
         try {
             Files::Write(path, ToJson(values));
             isDirty = false;

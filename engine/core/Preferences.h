@@ -36,6 +36,7 @@ private:
     std::filesystem::path path;
     std::map<std::string, std::string, std::less<>> values;
     bool isDirty = false;
+    bool isUnreadable = false; ///< The file is there, but reading it failed.
 };
 
 } // namespace Engine

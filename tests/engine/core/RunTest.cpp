@@ -77,6 +77,18 @@ TEST_F(RunTest, PreferencesAreSavedWhenTheAppIsPausedAndADamagedFileIsSetAside) 
     EXPECT_EQ(Files::Read(host.DataDirectory() / "preferences.json.damaged"), R"({"level": "4)");
 }
 
+TEST_F(RunTest, PreferencesThatCannotBeReadAreNeitherSetAsideNorSavedOver) {
+    // Reading a directory fails as reading a failing disk would, even for the superuser.
+    const auto path = host.DataDirectory() / "preferences.json";
+    std::filesystem::create_directories(path);
+    Restart();
+    Preferences::Instance().SetInt("level", 4);
+    EXPECT_FALSE(Preferences::Instance().Save());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(path.string())));
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".damaged"));
+}
+
 TEST_F(RunTest, AWriteThatIsCutOffLeavesTheOldContentWhole) {
     const auto path = host.DataDirectory() / "save";
     Files::Write(path, "old");
