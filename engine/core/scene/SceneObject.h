@@ -55,8 +55,6 @@ public:
     /// True also for the object itself.
     bool IsWithin(const SceneObject& ancestor) const;
     int SiblingIndex() const;
-    /// Clamped to the number of siblings.
-    void SetSiblingIndex(int index);
 
     /// On an active object the component's creation hook runs inside this call, after `prepare` has set it up.
     template <class T>
