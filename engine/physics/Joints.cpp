@@ -88,10 +88,6 @@ void ConfigurableJoint::Describe(Fields<ConfigurableJoint>& fields) {
         .Add("angularLimit", &ConfigurableJoint::angularLimit);
 }
 
-JointMotion ConfigurableJoint::Motion(Direction along) const {
-    return std::array{xMotion, yMotion, zMotion}[static_cast<std::size_t>(along)];
-}
-
 void ConfigurableJoint::SetMotion(Direction along, JointMotion motion) {
     *std::array{&xMotion, &yMotion, &zMotion}[static_cast<std::size_t>(along)] = motion;
 }
@@ -100,10 +96,6 @@ void ConfigurableJoint::SetMotions(JointMotion x, JointMotion y, JointMotion z) 
     xMotion = x;
     yMotion = y;
     zMotion = z;
-}
-
-JointMotion ConfigurableJoint::AngularMotion(Direction about) const {
-    return std::array{angularXMotion, angularYMotion, angularZMotion}[static_cast<std::size_t>(about)];
 }
 
 void ConfigurableJoint::SetAngularMotions(JointMotion x, JointMotion y, JointMotion z) {

@@ -32,7 +32,6 @@ public:
 
     float Spring() const { return spring; }
     void SetSpring(float value);
-    float Damper() const { return damper; }
     void SetDamper(float value);
     float Tolerance() const { return tolerance; }
     void SetTolerance(float value);
@@ -55,15 +54,11 @@ class ConfigurableJoint : public Joint {
 public:
     static void Describe(Fields<ConfigurableJoint>& fields);
 
-    JointMotion Motion(Direction along) const;
     void SetMotion(Direction along, JointMotion motion);
     void SetMotions(JointMotion x, JointMotion y, JointMotion z);
-    JointMotion AngularMotion(Direction about) const;
     void SetAngularMotions(JointMotion x, JointMotion y, JointMotion z);
 
-    float LinearLimit() const { return linearLimit; }
     void SetLinearLimit(float distance);
-    float AngularLimit() const { return angularLimit; }
     void SetAngularLimit(float degrees);
 
 private:
