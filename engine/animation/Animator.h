@@ -29,7 +29,6 @@ public:
     std::string_view State() const;
 
     /// 0 holds the pose.
-    float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
 
     void OnJoinWorld() override;

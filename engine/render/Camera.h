@@ -20,15 +20,12 @@ public:
     static Ref<Camera> Main();
 
     bool IsOrthographic() const { return orthographic; }
-    void SetOrthographic(bool value) { orthographic = value; }
     float FieldOfView() const { return fieldOfView; }
     void SetFieldOfView(float degrees) { fieldOfView = degrees; }
     float OrthographicSize() const { return orthographicSize; }
     void SetOrthographicSize(float value) { orthographicSize = value; }
     LayerMask CullingMask() const { return cullingMask; }
-    void SetCullingMask(LayerMask value) { cullingMask = value; }
     float Depth() const { return depth; }
-    void SetDepth(float value) { depth = value; }
     std::optional<Color> Background() const { return background; }
     void SetBackground(std::optional<Color> value) { background = value; }
 

@@ -22,7 +22,6 @@ public:
     /// The anchors are shares of the parent's rectangle, from its bottom left.
     Vec2 AnchorMin() const { return anchorMin; }
     Vec2 AnchorMax() const { return anchorMax; }
-    void SetAnchorMin(Vec2 value) { SetAnchors(value, anchorMax); }
     void SetAnchorMax(Vec2 value) { SetAnchors(anchorMin, value); }
     void SetAnchors(Vec2 min, Vec2 max);
     /// A share of the rectangle itself.

@@ -30,7 +30,6 @@ public:
     /// The names from the top of the scene down, joined by slashes.
     std::string Path() const;
 
-    const std::string& Tag() const { return tag; }
     void SetTag(std::string_view value) { tag = value; }
     bool HasTag(std::string_view value) const { return tag == value; }
 

@@ -23,13 +23,11 @@ public:
     void SetSprite(Asset<Sprite> value) { sprite = std::move(value); }
 
     /// A higher value makes the corners of a sliced image smaller.
-    float PixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier; }
     void SetPixelsPerUnitMultiplier(float value) { pixelsPerUnitMultiplier = value; }
 
     /// The share that shows, in 0..1, when the image has a fill method.
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
-    FillMethod MyFillMethod() const { return fillMethod; }
     void SetFill(FillMethod method, FillOrigin origin, bool clockwise = true);
 
     void Paint(Brush& brush) const override;

@@ -20,10 +20,7 @@ public:
     void SetFont(Asset<Font> value) { font = std::move(value); }
     int FontSize() const { return fontSize; }
     void SetFontSize(int value) { fontSize = value; }
-    float LineSpacing() const { return lineSpacing; }
     void SetLineSpacing(float value) { lineSpacing = value; }
-    void SetAlignment(Alignment value) { alignment = value; }
-    void SetOutlineColor(Color value) { outlineColor = value; }
 
     /// Where each character stands, in the object's own space. Valid until the text or its rectangle changes.
     const TextLayout& Layout() const;

@@ -14,7 +14,6 @@ public:
     Ref<RectTransform> Content() const { return content; }
     bool IsHorizontal() const { return horizontal; }
     bool IsVertical() const { return vertical; }
-    bool IsDragging() const { return isDragging; }
 
     /// (0, 0) shows the bottom left of the content and (1, 1) its top right.
     Vec2 NormalizedPosition() const;
