@@ -50,8 +50,6 @@ private:
     bool orthographic = false;
     float fieldOfView = 48;     ///< Degrees, from the bottom of the screen to its top.
     float orthographicSize = 5; ///< Half the height of what is seen.
-    float nearClip = 0.3f;
-    float farClip = 200;
     LayerMask cullingMask = LayerMask::All();
     float depth = 0;                 ///< A greater one is drawn later; see `ScreenLayer`.
     std::optional<Color> background; ///< With none, what was drawn before shows through.

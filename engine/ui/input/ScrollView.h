@@ -45,8 +45,6 @@ private:
     Ref<RectTransform> content; ///< A child of the view.
     bool horizontal = true;
     bool vertical = true;
-    bool inertia = true;
-    float decelerationRate = 0.135f; ///< The share of a glide's speed that is left after a second.
 
     Vec2 velocity{0};
     Vec2 grabbedPoint{0};    ///< In the view's space.
