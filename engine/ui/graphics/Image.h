@@ -28,7 +28,8 @@ public:
     /// The share that shows, in 0..1, when the image has a fill method.
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
-    void SetFill(FillMethod method, FillOrigin origin, bool clockwise = true);
+    /// A radial fill runs clockwise.
+    void SetFill(FillMethod method, FillOrigin origin);
 
     void Paint(Brush& brush) const override;
 
@@ -42,7 +43,6 @@ private:
     bool preserveAspect = false;
     FillMethod fillMethod = FillMethod::None;
     FillOrigin fillOrigin = FillOrigin::Left;
-    bool fillClockwise = true;
     float fillAmount = 1;
 };
 
