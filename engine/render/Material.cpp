@@ -5,11 +5,9 @@ namespace Engine {
 void Material::Describe(Fields<Material>& fields) {
     fields.Add("color", &Material::color)
         .Add("texture", &Material::texture)
-        .Add("tiling", &Material::tiling)
         .Add("gloss", &Material::gloss)
         .Add("glow", &Material::glow)
-        .Add("blend", &Material::blend)
-        .Add("twoSided", &Material::twoSided);
+        .Add("blend", &Material::blend);
 }
 
 const Asset<Material>& Material::Default() {

@@ -19,11 +19,9 @@ struct Material {
 
     Color color;
     Asset<Texture> texture;
-    Vec2 tiling{1};     ///< How often the texture repeats.
     float gloss = 0.3f; ///< From 0, matt, to 1, polished.
     float glow = 0;     ///< From 0, lit by the scene, to 1, showing its own colour whatever the light.
     Blend blend = Blend::Solid;
-    bool twoSided = false;
 };
 
 } // namespace Engine
