@@ -73,8 +73,7 @@ void ParticleSystem::Submit(RenderQueue& queue) {
                 queue.AddMesh(*mesh, slot, *MaterialAt(slot), toWorld, particle.ColorNow(*this));
             }
         } else if (sprite) {
-            particle.SubmitSprite(*this, queue,
-                                  MaterialAt()->blend == Blend::Additive ? Blend::Additive : Blend::Alpha);
+            particle.SubmitSprite(*this, queue);
         }
     }
 }

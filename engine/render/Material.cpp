@@ -6,8 +6,7 @@ void Material::Describe(Fields<Material>& fields) {
     fields.Add("color", &Material::color)
         .Add("texture", &Material::texture)
         .Add("gloss", &Material::gloss)
-        .Add("glow", &Material::glow)
-        .Add("blend", &Material::blend);
+        .Add("glow", &Material::glow);
 }
 
 const Asset<Material>& Material::Default() {

@@ -60,7 +60,7 @@ void ScenePass::Draw(const Camera& camera, Target& target, glm::ivec2 size) {
         if (batch.quads) {
             flat.Draw(*batch.quads, toClip);
         } else {
-            SetBlend(batch.model->material->blend);
+            BlendOver();
             DrawLit(batch);
         }
     }
