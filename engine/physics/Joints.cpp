@@ -38,7 +38,6 @@ void SpringJoint::Describe(Fields<SpringJoint>& fields) {
     fields.Include<Joint>()
         .Add("spring", &SpringJoint::spring)
         .Add("damper", &SpringJoint::damper)
-        .Add("minDistance", &SpringJoint::minDistance)
         .Add("maxDistance", &SpringJoint::maxDistance)
         .Add("tolerance", &SpringJoint::tolerance);
 }
@@ -62,7 +61,7 @@ void SpringJoint::SetTolerance(float value) {
 }
 
 JointRule SpringJoint::Rule() const {
-    const Range slack{minDistance - tolerance, std::max(minDistance, maxDistance) + tolerance};
+    const Range slack{-tolerance, maxDistance + tolerance};
     return {AllFree, AllFree, JointRule::Spring{spring, damper, slack}};
 }
 
@@ -70,9 +69,8 @@ void SpringJoint::CheckFields() {
     SetSpring(std::exchange(spring, 0));
     SetDamper(std::exchange(damper, 0));
     SetTolerance(std::exchange(tolerance, 0));
-    if (!CheckNotNegative(*this, "least distance", minDistance) ||
-        !CheckNotNegative(*this, "greatest distance", maxDistance)) {
-        minDistance = maxDistance = 0;
+    if (!CheckNotNegative(*this, "greatest distance", maxDistance)) {
+        maxDistance = 0;
     }
 }
 

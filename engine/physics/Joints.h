@@ -42,9 +42,8 @@ private:
 
     float spring = 10;     ///< Force for each unit of stretch.
     float damper = 0.2f;   ///< Force for each unit a second of stretching.
-    float minDistance = 0; ///< Between these two the spring is slack.
-    float maxDistance = 0;
-    float tolerance = 0; ///< Widens the slack at both ends.
+    float maxDistance = 0; ///< Up to this distance the spring is slack.
+    float tolerance = 0;   ///< Widens the slack at both ends.
 };
 
 enum class JointMotion { Locked = 0, Limited = 1, Free = 2 };
