@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/BannerPosition.h"
+
 #include <array>
 #include <functional>
 #include <map>
@@ -10,16 +12,6 @@
 namespace Platform {
 
 enum class AdFormat { Interstitial = 0, Rewarded = 1, Banner = 2 };
-
-enum class BannerPosition {
-    TopLeft = 0,
-    TopCenter = 1,
-    TopRight = 2,
-    Centered = 3,
-    BottomLeft = 4,
-    BottomCenter = 5,
-    BottomRight = 6,
-};
 
 /// What the mediation service found out while it started.
 struct MediationConfiguration {

@@ -46,8 +46,6 @@ public:
     /// Calls `pressed` on the main thread with the index of the chosen button.
     virtual void ShowAlert(const Alert& alert, std::function<void(int)> pressed) = 0;
     virtual void SetTargetFrameRate(int framesPerSecond) = 0;
-    /// Asks the host to end the run once the frame is over.
-    virtual void RequestQuit() = 0;
 
     /// Runs `job` on the device's worker thread once `delay` has passed. Callable from any thread.
     virtual void RunInBackground(std::chrono::milliseconds delay, std::function<void()> job) = 0;

@@ -52,10 +52,6 @@ std::string_view Animator::State() const {
     return playbacks.empty() ? std::string_view{} : playbacks.back().clip->name;
 }
 
-float Animator::NormalizedTime() const {
-    return playbacks.empty() ? 0 : playbacks.back().clip->NormalizedTime(playbacks.back().time);
-}
-
 void Animator::OnJoinWorld() {
     AppLocal<Animators>().Add(*this);
     if (playbacks.empty() && !startState.empty()) {

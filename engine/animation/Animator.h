@@ -27,11 +27,8 @@ public:
     bool HasState(std::string_view state) const { return clips && clips->Find(state); }
     /// The state last played or faded to; empty before the first.
     std::string_view State() const;
-    /// Of the current state, in 0..1.
-    float NormalizedTime() const;
 
     /// 0 holds the pose.
-    float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
 
     void OnJoinWorld() override;

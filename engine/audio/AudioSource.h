@@ -34,8 +34,6 @@ public:
 
     const Asset<AudioClip>& Clip() const { return clip; }
     void SetClip(Asset<AudioClip> value) { clip = std::move(value); }
-    float Volume() const { return volume; }
-    void SetVolume(float value) { volume = value; }
     /// A factor of the speed, for the sounds started from now on.
     float Pitch() const { return pitch; }
     void SetPitch(float value) { pitch = value; }
@@ -43,17 +41,12 @@ public:
     void SetLoops(bool value) { loops = value; }
 
     /// 0 is flat, 1 wholly from the object's place.
-    float SpatialBlend() const { return spatialBlend; }
     void SetSpatialBlend(float value) { spatialBlend = value; }
     /// Degrees: at 0 a sound comes from its side, at 180 from all round, at 360 from the opposite side.
-    float Spread() const { return spread; }
     void SetSpread(float value) { spread = value; }
-    float MaxDistance() const { return maxDistance; }
     void SetMaxDistance(float value) { maxDistance = value; }
-    Rolloff MyRolloff() const { return rolloff; }
     void SetRolloff(Rolloff value) { rolloff = value; }
     /// How strongly movement towards the camera raises the pitch of a sound in space, as it starts; 1 is as in air.
-    float DopplerLevel() const { return dopplerLevel; }
     void SetDopplerLevel(float value) { dopplerLevel = value; }
 
     void OnJoinWorld() override;

@@ -84,7 +84,7 @@ Mat4 Particle::ToWorld(const ParticleSettings& settings) const {
     return glm::scale(glm::translate(Mat4(1), position) * glm::mat4_cast(turn), scale);
 }
 
-void Particle::SubmitSprite(const ParticleSettings& settings, RenderQueue& queue, Blend blend) const {
+void Particle::SubmitSprite(const ParticleSettings& settings, RenderQueue& queue) const {
     const Quat view = queue.ViewRotation();
     const Vec2 seenVelocity{glm::inverse(view) * velocity};
     const float roll = settings.stretch > 0 ? glm::degrees(std::atan2(-seenVelocity.x, seenVelocity.y)) : angle;
@@ -99,7 +99,7 @@ void Particle::SubmitSprite(const ParticleSettings& settings, RenderQueue& queue
         settings.sprite->TextureAt(settings.size.max * queue.PixelsPerUnitAt(position) / spriteSize.x);
     queue.AddQuad(&texture,
                   {position - right - up, position - right + up, position + right + up, position + right - up},
-                  WholeTexture, ColorNow(settings), blend);
+                  WholeTexture, ColorNow(settings));
 }
 
 } // namespace Engine

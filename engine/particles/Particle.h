@@ -19,7 +19,7 @@ struct Particle {
     Color ColorNow(const ParticleSettings& settings) const;
     /// The pose of its mesh.
     Mat4 ToWorld(const ParticleSettings& settings) const;
-    void SubmitSprite(const ParticleSettings& settings, RenderQueue& queue, Blend blend) const;
+    void SubmitSprite(const ParticleSettings& settings, RenderQueue& queue) const;
 
     Vec3 position{0};
     Vec3 velocity{0};

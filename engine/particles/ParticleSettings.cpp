@@ -22,7 +22,6 @@ void ParticleSettings::Describe(Fields<ParticleSettings>& fields) {
         .Add("gravity", &ParticleSettings::gravity)
         .Add("drag", &ParticleSettings::drag)
         .Add("wobble", &ParticleSettings::wobble)
-        .Add("follows", &ParticleSettings::follows)
         .Add("grow", &ParticleSettings::grow)
         .Add("tints", &ParticleSettings::tints)
         .Add("hits", &ParticleSettings::hits)

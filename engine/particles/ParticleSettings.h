@@ -41,7 +41,6 @@ struct ParticleSettings {
     Vec3 gravity{0};           ///< In the world.
     float drag = 0;            ///< How fast speed is lost: in 1 / drag seconds about two thirds of it.
     float wobble = 0;          ///< The speed of a swaying to and fro.
-    bool follows = false;      ///< Particles move along with the object.
     std::optional<Curve> grow; ///< A factor of the size, over 0..1.
     std::vector<Color> tints;  ///< Factors of the colour, evenly spaced.
     LayerMask hits;

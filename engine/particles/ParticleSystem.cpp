@@ -48,7 +48,6 @@ void ParticleSystem::Emit(int count) {
     if (!IsActiveAndEnabled()) {
         return;
     }
-    Follow();
     for (int left = std::min(count, maxParticles - ParticleCount()); left > 0; --left) {
         if (const Particle particle = Particle::Spawn(*this, Owner()); !particle.IsDead()) {
             particles.push_back(particle);
@@ -74,8 +73,7 @@ void ParticleSystem::Submit(RenderQueue& queue) {
                 queue.AddMesh(*mesh, slot, *MaterialAt(slot), toWorld, particle.ColorNow(*this));
             }
         } else if (sprite) {
-            particle.SubmitSprite(*this, queue,
-                                  MaterialAt()->blend == Blend::Additive ? Blend::Additive : Blend::Alpha);
+            particle.SubmitSprite(*this, queue);
         }
     }
 }
@@ -109,7 +107,6 @@ void ParticleSystem::StartEmitting() {
 
 void ParticleSystem::Tick() {
     const float seconds = Time::Delta();
-    Follow();
     std::vector<Ref<SceneObject>> struck;
     for (Particle& particle : particles) {
         const Vec3 from = particle.position;
@@ -124,15 +121,6 @@ void ParticleSystem::Tick() {
     }
     isPlaying &= isEmitting || !particles.empty();
     Tell(struck);
-}
-
-void ParticleSystem::Follow() {
-    if (follows) {
-        const Vec3 moved = Owner().Position() - std::exchange(lastPosition, Owner().Position());
-        for (Particle& particle : particles) {
-            particle.position += moved;
-        }
-    }
 }
 
 void ParticleSystem::AdvanceEmission(float seconds) {

@@ -54,7 +54,6 @@ private:
 
     void StartEmitting();
     void Tick();
-    void Follow();
     void AdvanceEmission(float seconds);
     /// Adds what the particle met on its way from `from` to `struck`, and ends it at the first solid.
     void Collide(Particle& particle, Vec3 from, std::vector<Ref<SceneObject>>& struck) const;
@@ -66,7 +65,6 @@ private:
     bool isBurstDue = false;
     float roundTime = 0; ///< Seconds into the emission; below 0 during the delay.
     float owed = 0;      ///< The part of a particle that the rate has not yet paid out.
-    Vec3 lastPosition{0};
 };
 
 } // namespace Engine

@@ -59,13 +59,6 @@ void AxialCollider::SetRadius(float value) {
     }
 }
 
-void AxialCollider::SetHeight(float value) {
-    if (CheckPositive(*this, "height", value)) {
-        height = value;
-        Reshape();
-    }
-}
-
 ColliderGeometry AxialCollider::AxialGeometry(ColliderGeometry::Kind kind, Vec3 scale) const {
     const int along = static_cast<int>(direction);
     const Vec3 stretch = glm::abs(scale);

@@ -44,7 +44,6 @@ public:
     float Radius() const { return radius; }
     void SetRadius(float value);
     float Height() const { return height; }
-    void SetHeight(float value);
 
 protected:
     ColliderGeometry AxialGeometry(ColliderGeometry::Kind kind, Vec3 scale) const;

@@ -40,13 +40,6 @@ void Joint::SetAnchor(Vec3 value) {
     }
 }
 
-void Joint::SetConnectedAnchor(Vec3 value) {
-    if (CheckFinite(*this, "connected anchor", value)) {
-        connectedAnchor = value;
-        SetAutoConfigureConnectedAnchor(false);
-    }
-}
-
 void Joint::SetAutoConfigureConnectedAnchor(bool value) {
     autoConfigureConnectedAnchor = value;
     Seat();

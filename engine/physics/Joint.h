@@ -30,14 +30,10 @@ public:
     void SetAnchor(Vec3 value);
     /// Local to the connected body's object.
     Vec3 ConnectedAnchor() const { return connectedAnchor; }
-    /// Also switches the automatic anchor off.
-    void SetConnectedAnchor(Vec3 value);
     /// Whether seating puts the connected anchor where the joint's own anchor is.
-    bool AutoConfiguresConnectedAnchor() const { return autoConfigureConnectedAnchor; }
     void SetAutoConfigureConnectedAnchor(bool value);
     /// The joint's Y axis, as a direction in the world at the moment of seating. Its X axis is the one nearest to the
     /// object's own.
-    Vec3 MainAxis() const { return axis; }
     void SetAxis(Vec3 value);
 
 private:

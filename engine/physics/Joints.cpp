@@ -38,7 +38,6 @@ void SpringJoint::Describe(Fields<SpringJoint>& fields) {
     fields.Include<Joint>()
         .Add("spring", &SpringJoint::spring)
         .Add("damper", &SpringJoint::damper)
-        .Add("minDistance", &SpringJoint::minDistance)
         .Add("maxDistance", &SpringJoint::maxDistance)
         .Add("tolerance", &SpringJoint::tolerance);
 }
@@ -62,7 +61,7 @@ void SpringJoint::SetTolerance(float value) {
 }
 
 JointRule SpringJoint::Rule() const {
-    const Range slack{minDistance - tolerance, std::max(minDistance, maxDistance) + tolerance};
+    const Range slack{-tolerance, maxDistance + tolerance};
     return {AllFree, AllFree, JointRule::Spring{spring, damper, slack}};
 }
 
@@ -70,9 +69,8 @@ void SpringJoint::CheckFields() {
     SetSpring(std::exchange(spring, 0));
     SetDamper(std::exchange(damper, 0));
     SetTolerance(std::exchange(tolerance, 0));
-    if (!CheckNotNegative(*this, "least distance", minDistance) ||
-        !CheckNotNegative(*this, "greatest distance", maxDistance)) {
-        minDistance = maxDistance = 0;
+    if (!CheckNotNegative(*this, "greatest distance", maxDistance)) {
+        maxDistance = 0;
     }
 }
 
@@ -88,10 +86,6 @@ void ConfigurableJoint::Describe(Fields<ConfigurableJoint>& fields) {
         .Add("angularLimit", &ConfigurableJoint::angularLimit);
 }
 
-JointMotion ConfigurableJoint::Motion(Direction along) const {
-    return std::array{xMotion, yMotion, zMotion}[static_cast<std::size_t>(along)];
-}
-
 void ConfigurableJoint::SetMotion(Direction along, JointMotion motion) {
     *std::array{&xMotion, &yMotion, &zMotion}[static_cast<std::size_t>(along)] = motion;
 }
@@ -100,10 +94,6 @@ void ConfigurableJoint::SetMotions(JointMotion x, JointMotion y, JointMotion z) 
     xMotion = x;
     yMotion = y;
     zMotion = z;
-}
-
-JointMotion ConfigurableJoint::AngularMotion(Direction about) const {
-    return std::array{angularXMotion, angularYMotion, angularZMotion}[static_cast<std::size_t>(about)];
 }
 
 void ConfigurableJoint::SetAngularMotions(JointMotion x, JointMotion y, JointMotion z) {

@@ -32,7 +32,6 @@ public:
 
     float Spring() const { return spring; }
     void SetSpring(float value);
-    float Damper() const { return damper; }
     void SetDamper(float value);
     float Tolerance() const { return tolerance; }
     void SetTolerance(float value);
@@ -43,9 +42,8 @@ private:
 
     float spring = 10;     ///< Force for each unit of stretch.
     float damper = 0.2f;   ///< Force for each unit a second of stretching.
-    float minDistance = 0; ///< Between these two the spring is slack.
-    float maxDistance = 0;
-    float tolerance = 0; ///< Widens the slack at both ends.
+    float maxDistance = 0; ///< Up to this distance the spring is slack.
+    float tolerance = 0;   ///< Widens the slack at both ends.
 };
 
 enum class JointMotion { Locked = 0, Limited = 1, Free = 2 };
@@ -55,15 +53,11 @@ class ConfigurableJoint : public Joint {
 public:
     static void Describe(Fields<ConfigurableJoint>& fields);
 
-    JointMotion Motion(Direction along) const;
     void SetMotion(Direction along, JointMotion motion);
     void SetMotions(JointMotion x, JointMotion y, JointMotion z);
-    JointMotion AngularMotion(Direction about) const;
     void SetAngularMotions(JointMotion x, JointMotion y, JointMotion z);
 
-    float LinearLimit() const { return linearLimit; }
     void SetLinearLimit(float distance);
-    float AngularLimit() const { return angularLimit; }
     void SetAngularLimit(float degrees);
 
 private:

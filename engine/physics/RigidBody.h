@@ -32,7 +32,6 @@ public:
     void SetDrag(float value);
     float AngularDrag() const { return angularDrag; }
     void SetAngularDrag(float value);
-    bool UsesGravity() const { return useGravity; }
     void SetUseGravity(bool value) { useGravity = value; }
     /// A kinematic body pushes others and is moved by nothing but code. Becoming one stops the body.
     bool IsKinematic() const { return isKinematic; }
@@ -40,7 +39,6 @@ public:
     Constraints MyConstraints() const { return constraints; }
     void SetConstraints(Constraints value);
     /// A torque that pushes against this cap is a motor, and a cap of 0 is a brake.
-    float MaxAngularVelocity() const { return maxAngularVelocity; }
     void SetMaxAngularVelocity(float radiansPerSecond);
 
     Vec3 Velocity() const { return velocity; }

@@ -9,6 +9,10 @@
 namespace Engine {
 namespace {
 
+// What a camera sees lies between these distances.
+constexpr float NearClip = 0.3f;
+constexpr float FarClip = 200;
+
 Vec2 ScreenSize() {
     const Platform::Screen screen = CurrentDevice().CurrentScreen();
     return glm::max(Vec2(screen.width, screen.height), Vec2(1));
@@ -20,8 +24,6 @@ void Camera::Describe(Fields<Camera>& fields) {
     fields.Add("orthographic", &Camera::orthographic)
         .Add("fieldOfView", &Camera::fieldOfView)
         .Add("orthographicSize", &Camera::orthographicSize)
-        .Add("nearClip", &Camera::nearClip)
-        .Add("farClip", &Camera::farClip)
         .Add("cullingMask", &Camera::cullingMask)
         .Add("depth", &Camera::depth)
         .Add("background", &Camera::background);
@@ -43,9 +45,9 @@ Vec2 Camera::HalfViewAt(float distance) const {
 }
 
 Mat4 Camera::ViewProjection() const {
-    const Vec2 half = HalfViewAt(nearClip);
-    const Mat4 projection = orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
-                                         : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
+    const Vec2 half = HalfViewAt(NearClip);
+    const Mat4 projection = orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, NearClip, FarClip)
+                                         : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, NearClip, FarClip);
     return projection * glm::translate(glm::mat4_cast(glm::inverse(Owner().Rotation())), -Owner().Position());
 }
 
@@ -79,8 +81,8 @@ Vec3 Camera::ScreenToViewportPoint(Vec3 point) {
 }
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {
-    const Vec3 origin = ScreenToWorldPoint({point, nearClip});
-    return {origin, Normalized(ScreenToWorldPoint({point, farClip}) - origin)};
+    const Vec3 origin = ScreenToWorldPoint({point, NearClip});
+    return {origin, Normalized(ScreenToWorldPoint({point, FarClip}) - origin)};
 }
 
 void Camera::OnJoinWorld() {

@@ -20,15 +20,12 @@ public:
     static Ref<Camera> Main();
 
     bool IsOrthographic() const { return orthographic; }
-    void SetOrthographic(bool value) { orthographic = value; }
     float FieldOfView() const { return fieldOfView; }
     void SetFieldOfView(float degrees) { fieldOfView = degrees; }
     float OrthographicSize() const { return orthographicSize; }
     void SetOrthographicSize(float value) { orthographicSize = value; }
     LayerMask CullingMask() const { return cullingMask; }
-    void SetCullingMask(LayerMask value) { cullingMask = value; }
     float Depth() const { return depth; }
-    void SetDepth(float value) { depth = value; }
     std::optional<Color> Background() const { return background; }
     void SetBackground(std::optional<Color> value) { background = value; }
 
@@ -53,8 +50,6 @@ private:
     bool orthographic = false;
     float fieldOfView = 48;     ///< Degrees, from the bottom of the screen to its top.
     float orthographicSize = 5; ///< Half the height of what is seen.
-    float nearClip = 0.3f;
-    float farClip = 200;
     LayerMask cullingMask = LayerMask::All();
     float depth = 0;                 ///< A greater one is drawn later; see `ScreenLayer`.
     std::optional<Color> background; ///< With none, what was drawn before shows through.

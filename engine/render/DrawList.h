@@ -2,7 +2,6 @@
 
 #include "engine/render/Texture.h"
 
-#include <array>
 #include <span>
 #include <vector>
 
@@ -26,9 +25,6 @@ public:
     };
 
     void AddTriangle(const Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c);
-    /// The corners are bottom left, top left, top right and bottom right.
-    void AddQuad(const Texture* texture, const std::array<Vec2, 4>& corners, Rect uv, Color color);
-    void AddRect(const Texture* texture, Rect rect, Rect uv, Color color);
 
     void Clear();
     std::span<const Vertex> Vertices() const { return vertices; }

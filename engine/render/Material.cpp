@@ -5,11 +5,8 @@ namespace Engine {
 void Material::Describe(Fields<Material>& fields) {
     fields.Add("color", &Material::color)
         .Add("texture", &Material::texture)
-        .Add("tiling", &Material::tiling)
         .Add("gloss", &Material::gloss)
-        .Add("glow", &Material::glow)
-        .Add("blend", &Material::blend)
-        .Add("twoSided", &Material::twoSided);
+        .Add("glow", &Material::glow);
 }
 
 const Asset<Material>& Material::Default() {

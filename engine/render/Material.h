@@ -5,12 +5,6 @@
 
 namespace Engine {
 
-enum class Blend {
-    Solid = 0,    ///< Hides what is behind it, unless its colour or its mesh's has an alpha below 1.
-    Alpha = 1,    ///< Always see-through, as a texture with holes needs.
-    Additive = 2, ///< Only brightens: sparks and glows.
-};
-
 /// The look of a surface. Its colour is multiplied with the texture's, the mesh's and the renderer's tint.
 struct Material {
     static void Describe(Fields<Material>& fields);
@@ -19,11 +13,8 @@ struct Material {
 
     Color color;
     Asset<Texture> texture;
-    Vec2 tiling{1};     ///< How often the texture repeats.
     float gloss = 0.3f; ///< From 0, matt, to 1, polished.
     float glow = 0;     ///< From 0, lit by the scene, to 1, showing its own colour whatever the light.
-    Blend blend = Blend::Solid;
-    bool twoSided = false;
 };
 
 } // namespace Engine

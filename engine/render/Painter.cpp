@@ -112,7 +112,7 @@ private:
     }
 
     void Cover(const Gl::Target& picture, glm::ivec2 size, bool isOpaque) {
-        isOpaque ? glDisable(GL_BLEND) : Gl::SetBlend(Blend::Alpha);
+        isOpaque ? glDisable(GL_BLEND) : Gl::BlendOver();
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         cover.Use();

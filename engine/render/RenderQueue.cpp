@@ -52,7 +52,7 @@ void RenderQueue::AddMesh(const Mesh& mesh, int slot, const Material& material, 
     }
     const Extent bounds = mesh.Bounds().Transformed(toWorld);
     const float distance = DistanceTo(bounds.Center());
-    const bool isSeeThrough = material.blend != Blend::Solid || part.isSeeThrough || color.a < 1;
+    const bool isSeeThrough = part.isSeeThrough || color.a < 1;
     const bool castsShadow = submitter->CastsShadows() && !isSeeThrough;
     if (!IsInView(bounds, castsShadow ? ShadowReach * std::abs(viewer->HalfViewAt(distance).y) : 0)) {
         return;
@@ -69,11 +69,9 @@ void RenderQueue::AddMesh(const Mesh& mesh, int slot, const Material& material, 
                          .castsShadow = castsShadow});
 }
 
-void RenderQueue::AddQuad(const Texture* texture, const std::array<Vec3, 4>& corners, Rect uv, Color color,
-                          Blend blend) {
-    if (!hasOpenRun || quadRuns.back().texture != texture || quadRuns.back().blend != blend) {
+void RenderQueue::AddQuad(const Texture* texture, const std::array<Vec3, 4>& corners, Rect uv, Color color) {
+    if (!hasOpenRun || quadRuns.back().texture != texture) {
         quadRuns.push_back({.texture = texture,
-                            .blend = blend,
                             .first = static_cast<int>(quadVertices.size()),
                             .distance = DistanceTo(submitter->Owner().Position()),
                             .order = submitter->SortingOrder()});

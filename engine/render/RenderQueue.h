@@ -37,7 +37,6 @@ public:
     /// Vertices, three to a triangle, that one renderer added in a row.
     struct QuadRun {
         const Texture* texture = nullptr;
-        Blend blend = Blend::Alpha;
         int first = 0;
         int count = 0;
         float distance = 0;
@@ -57,8 +56,7 @@ public:
     void AddMesh(const Mesh& mesh, int slot, const Material& material, const Mat4& toWorld, Color tint = {});
     /// An unlit, see-through quad with two sides and no shadow, drawn over those that the renderer added before it.
     /// The corners are bottom left, top left, top right and bottom right, in the world. A null texture is white.
-    void AddQuad(const Texture* texture, const std::array<Vec3, 4>& corners, Rect uv, Color color,
-                 Blend blend = Blend::Alpha);
+    void AddQuad(const Texture* texture, const std::array<Vec3, 4>& corners, Rect uv, Color color);
 
     // For drawing.
 

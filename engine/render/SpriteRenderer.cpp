@@ -22,8 +22,7 @@ void SpriteRenderer::Submit(RenderQueue& queue) {
 
     const Vec2 sides(glm::distance(corners[0], corners[3]), glm::distance(corners[0], corners[1]));
     const Vec2 scale = sides * queue.PixelsPerUnitAt(Owner().Position()) / sprite->Size();
-    const Material& look = *MaterialAt();
-    queue.AddQuad(&sprite->TextureAt(std::max(scale.x, scale.y)), corners, WholeTexture, look.color, look.blend);
+    queue.AddQuad(&sprite->TextureAt(std::max(scale.x, scale.y)), corners, WholeTexture, MaterialAt()->color);
 }
 
 } // namespace Engine

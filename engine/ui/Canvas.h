@@ -23,7 +23,6 @@ public:
     /// Among canvases with no camera, a higher one is drawn later and touched first.
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int order) { sortingOrder = order; }
-    Ref<Camera> WorldCamera() const { return camera; }
 
     /// From the world to the pixels at which elements show.
     Mat4 WorldToScreen() const;

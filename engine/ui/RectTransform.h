@@ -22,8 +22,6 @@ public:
     /// The anchors are shares of the parent's rectangle, from its bottom left.
     Vec2 AnchorMin() const { return anchorMin; }
     Vec2 AnchorMax() const { return anchorMax; }
-    void SetAnchorMin(Vec2 value) { SetAnchors(value, anchorMax); }
-    void SetAnchorMax(Vec2 value) { SetAnchors(anchorMin, value); }
     void SetAnchors(Vec2 min, Vec2 max);
     /// A share of the rectangle itself.
     Vec2 Pivot() const { return pivot; }
@@ -38,8 +36,6 @@ public:
     /// From the lower anchor to the bottom left corner, and from the upper anchor to the top right one.
     Vec2 OffsetMin() const { return AnchoredPosition() - sizeDelta * pivot; }
     Vec2 OffsetMax() const { return OffsetMin() + sizeDelta; }
-    void SetOffsetMin(Vec2 value) { SetOffsets(value, OffsetMax()); }
-    void SetOffsetMax(Vec2 value) { SetOffsets(OffsetMin(), value); }
     void SetOffsets(Vec2 min, Vec2 max);
 
     Vec2 Size() const;

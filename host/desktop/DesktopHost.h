@@ -40,7 +40,6 @@ public:
     void OpenLink(const std::string& url) override;
     void ShowAlert(const Platform::Alert& alert, std::function<void(int)> pressed) override;
     void SetTargetFrameRate(int framesPerSecond) override { pacer.SetRate(framesPerSecond); }
-    void RequestQuit() override { isQuitting = true; }
     void RunInBackground(std::chrono::milliseconds delay, std::function<void()> job) override;
     void CancelBackgroundWork() override { worker.Cancel(); }
 

@@ -52,7 +52,6 @@ public:
     void OpenLink(const std::string& url) override { openedLinks.push_back(url); }
     void ShowAlert(const Platform::Alert& alert, std::function<void(int)> pressed) override;
     void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
-    void RequestQuit() override { isQuitRequested = true; }
     void RunInBackground(std::chrono::milliseconds delay, std::function<void()> job) override;
     void CancelBackgroundWork() override { worker.Cancel(); }
 
@@ -69,7 +68,6 @@ public:
     std::vector<std::string> openedLinks;
     std::vector<PendingAlert> alerts;
     int targetFrameRate = 0;
-    bool isQuitRequested = false;
 
 private:
     std::filesystem::path dataDirectory;

@@ -1,18 +1,13 @@
 #pragma once
 
+#include "platform/BannerPosition.h"
+
 namespace Zandrix::Ads {
 
 enum class AdType { Interstitial = 0, Rewarded = 1, Banner = 2, AppOpen = 3 };
 
-enum class AdPosition {
-    TopLeft = 0,
-    TopCenter = 1,
-    TopRight = 2,
-    Centered = 3,
-    BottomLeft = 4,
-    BottomCenter = 5,
-    BottomRight = 6,
-};
+/// Where a banner stands, as the mediation service takes it.
+using AdPosition = Platform::BannerPosition;
 
 enum class AdMediationType {
     Dummy = -1,

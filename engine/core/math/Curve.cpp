@@ -42,10 +42,6 @@ float SlopeAmong(const std::vector<Curve::Key>& keys, std::size_t index) {
 
 } // namespace
 
-Curve Curve::EaseInOut() {
-    return Curve({{0, 0, 0, 0}, {1, 1, 0, 0}});
-}
-
 float Curve::Evaluate(float time) const {
     if (keys.empty()) {
         return time;

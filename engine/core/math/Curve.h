@@ -23,8 +23,6 @@ public:
     /// `keys` are in rising order of time.
     explicit Curve(std::vector<Key> keys) : keys(std::move(keys)) {}
 
-    static Curve EaseInOut();
-
     float Evaluate(float time) const;
     void Read(const Reader& reader);
 

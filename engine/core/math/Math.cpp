@@ -8,12 +8,6 @@ namespace {
 
 constexpr float ShortestDirection = 1e-5f;
 
-template <class Vector>
-Vector UnitOrZero(Vector vector) {
-    const float length = glm::length(vector);
-    return length > ShortestDirection ? vector / length : Vector{0};
-}
-
 float ToFullTurn(double radians) {
     constexpr double RoundingError = 1e-4;
     const double degrees = glm::degrees(radians);
@@ -32,11 +26,8 @@ Quat Lerp(const Quat& from, const Quat& to, float rate) {
 }
 
 Vec3 Normalized(Vec3 vector) {
-    return UnitOrZero(vector);
-}
-
-Vec2 Normalized(Vec2 vector) {
-    return UnitOrZero(vector);
+    const float length = glm::length(vector);
+    return length > ShortestDirection ? vector / length : Vec3{0};
 }
 
 bool IsFinite(Vec3 vector) {

@@ -58,7 +58,6 @@ Quat Lerp(const Quat& from, const Quat& to, float rate);
 
 /// The vector scaled to length 1, or zero when it is too short to have a direction.
 Vec3 Normalized(Vec3 vector);
-Vec2 Normalized(Vec2 vector);
 
 bool IsFinite(Vec3 vector);
 bool IsFinite(Quat rotation);

@@ -34,10 +34,6 @@ Layer Layer::Named(std::string_view name) {
     return {static_cast<int>(found - names.begin())};
 }
 
-const std::string& Layer::Name() const {
-    return AppLocal<LayerNames>().names.at(static_cast<std::size_t>(index));
-}
-
 void Layer::Read(const Reader& reader) {
     const std::string& name = reader.AsString();
     try {

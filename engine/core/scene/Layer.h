@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -16,7 +15,6 @@ struct Layer {
     /// Throws when there is no such layer.
     static Layer Named(std::string_view name);
 
-    const std::string& Name() const;
     void Read(const Reader& reader);
     bool operator==(const Layer&) const = default;
 };

@@ -87,12 +87,6 @@ int SceneObject::SiblingIndex() const {
     return siblings ? static_cast<int>(std::ranges::find(*siblings, this) - siblings->begin()) : 0;
 }
 
-void SceneObject::SetSiblingIndex(int index) {
-    if (auto* siblings = Siblings(); siblings && std::erase(*siblings, this) > 0) {
-        siblings->insert(siblings->begin() + std::clamp(index, 0, static_cast<int>(siblings->size())), this);
-    }
-}
-
 bool SceneObject::VisitOwn(Search search, const Visitor& visit) const {
     return (isActive || search == Search::All) &&
            std::ranges::any_of(components, [&visit](Component* component) { return visit(*component); });

@@ -30,7 +30,6 @@ public:
     /// The names from the top of the scene down, joined by slashes.
     std::string Path() const;
 
-    const std::string& Tag() const { return tag; }
     void SetTag(std::string_view value) { tag = value; }
     bool HasTag(std::string_view value) const { return tag == value; }
 
@@ -55,8 +54,6 @@ public:
     /// True also for the object itself.
     bool IsWithin(const SceneObject& ancestor) const;
     int SiblingIndex() const;
-    /// Clamped to the number of siblings.
-    void SetSiblingIndex(int index);
 
     /// On an active object the component's creation hook runs inside this call, after `prepare` has set it up.
     template <class T>

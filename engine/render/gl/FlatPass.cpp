@@ -7,13 +7,9 @@
 
 namespace Engine::Gl {
 
-void SetBlend(Blend blend) {
+void BlendOver() {
     glEnable(GL_BLEND);
-    if (blend == Blend::Additive) {
-        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
-    } else {
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    }
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 FlatPass::FlatPass(Uploads& uploads)
@@ -23,7 +19,7 @@ FlatPass::FlatPass(Uploads& uploads)
 void FlatPass::Draw(const DrawList& list, glm::ivec2 size) {
     LoadVertices(list.Vertices());
     glDisable(GL_DEPTH_TEST);
-    SetBlend(Blend::Alpha);
+    BlendOver();
     const Mat4 toClip = glm::ortho(0.f, static_cast<float>(size.x), 0.f, static_cast<float>(size.y));
     for (const DrawList::Batch& batch : list.Batches()) {
         DrawTriangles(batch.texture, toClip, batch.first, batch.count);
@@ -35,7 +31,7 @@ void FlatPass::Load(std::span<const RenderQueue::QuadVertex> quadVertices) {
 }
 
 void FlatPass::Draw(const RenderQueue::QuadRun& run, const Mat4& toClip) {
-    SetBlend(run.blend);
+    BlendOver();
     DrawTriangles(run.texture, toClip, run.first, run.count);
 }
 

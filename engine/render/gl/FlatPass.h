@@ -6,8 +6,8 @@
 
 namespace Engine::Gl {
 
-/// Sets how what is drawn next mixes with the picture.
-void SetBlend(Blend blend);
+/// Lays what is drawn next over the picture by its alpha; colours come with their alpha multiplied in.
+void BlendOver();
 
 /// Draws unlit, see-through triangles: those of screen layers, and the quads in the world.
 class FlatPass {

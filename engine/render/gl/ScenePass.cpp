@@ -60,7 +60,7 @@ void ScenePass::Draw(const Camera& camera, Target& target, glm::ivec2 size) {
         if (batch.quads) {
             flat.Draw(*batch.quads, toClip);
         } else {
-            SetBlend(batch.model->material->blend);
+            BlendOver();
             DrawLit(batch);
         }
     }
@@ -164,7 +164,6 @@ void ScenePass::DrawLit(const Batch& batch) {
     program.Set("gloss", material.gloss);
     program.Set("glow", material.glow);
     if (material.texture) {
-        program.Set("tiling", material.tiling);
         uploads.Bind(*material.texture);
     }
     DrawInstances(batch, Fidelity::Full);
@@ -172,7 +171,7 @@ void ScenePass::DrawLit(const Batch& batch) {
 
 void ScenePass::DrawInstances(const Batch& batch, Fidelity fidelity) {
     const Instance& model = *batch.model;
-    model.material->twoSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
+    glEnable(GL_CULL_FACE);
     glFrontFace(model.isMirrored ? GL_CCW : GL_CW);
     const int indexCount = uploads.Bind(*model.part, fidelity);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);

@@ -17,7 +17,6 @@ layout(location = 7) in vec4 instanceColor;
 uniform mat4 toClip;
 uniform mat4 toShadow;
 uniform float shadowLift;
-uniform vec2 tiling;
 out vec3 vShadow;
 #ifndef CASTER
 out vec3 vNormal;
@@ -41,7 +40,7 @@ void main() {
     gl_Position = toClip * vec4(world, 1.0);
 #endif
 #ifdef TEXTURED
-    vUv = vec2(uv.x, 1.0 - uv.y) * tiling;
+    vUv = vec2(uv.x, 1.0 - uv.y);
 #endif
 }
 )";

@@ -48,14 +48,12 @@ void Image::Describe(Fields<Image>& fields) {
         .Add("preserveAspect", &Image::preserveAspect)
         .Add("fillMethod", &Image::fillMethod)
         .Add("fillOrigin", &Image::fillOrigin)
-        .Add("fillClockwise", &Image::fillClockwise)
         .Add("fillAmount", &Image::fillAmount);
 }
 
-void Image::SetFill(FillMethod method, FillOrigin origin, bool clockwise) {
+void Image::SetFill(FillMethod method, FillOrigin origin) {
     fillMethod = method;
     fillOrigin = origin;
-    fillClockwise = clockwise;
 }
 
 void Image::Paint(Brush& brush) const {
@@ -84,7 +82,7 @@ Rect Image::PaintedArea() const {
 
 std::vector<Polygon> Image::FilledShapes(Rect area) const {
     if (fillMethod == FillMethod::Radial360) {
-        return Sector(area, DegreesOf(fillOrigin), (fillClockwise ? -360.f : 360.f) * fillAmount);
+        return Sector(area, DegreesOf(fillOrigin), -360.f * fillAmount);
     }
     const int axis = fillMethod == FillMethod::Horizontal ? 0 : 1;
     if (fillOrigin == FillOrigin::Right || fillOrigin == FillOrigin::Top) {

@@ -23,14 +23,13 @@ public:
     void SetSprite(Asset<Sprite> value) { sprite = std::move(value); }
 
     /// A higher value makes the corners of a sliced image smaller.
-    float PixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier; }
     void SetPixelsPerUnitMultiplier(float value) { pixelsPerUnitMultiplier = value; }
 
     /// The share that shows, in 0..1, when the image has a fill method.
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
-    FillMethod MyFillMethod() const { return fillMethod; }
-    void SetFill(FillMethod method, FillOrigin origin, bool clockwise = true);
+    /// A radial fill runs clockwise.
+    void SetFill(FillMethod method, FillOrigin origin);
 
     void Paint(Brush& brush) const override;
 
@@ -44,7 +43,6 @@ private:
     bool preserveAspect = false;
     FillMethod fillMethod = FillMethod::None;
     FillOrigin fillOrigin = FillOrigin::Left;
-    bool fillClockwise = true;
     float fillAmount = 1;
 };
 

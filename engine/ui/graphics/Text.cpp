@@ -13,7 +13,6 @@ void Text::Describe(Fields<Text>& fields) {
         .Add("alignment", &Text::alignment)
         .Add("lineSpacing", &Text::lineSpacing)
         .Add("wraps", &Text::wraps)
-        .Add("shrinks", &Text::shrinks)
         .Add("richText", &Text::richText)
         .Add("outlineWidth", &Text::outlineWidth)
         .Add("outlineColor", &Text::outlineColor)
@@ -22,8 +21,12 @@ void Text::Describe(Fields<Text>& fields) {
 }
 
 const TextLayout& Text::Layout() const {
-    const TextStyle style{
-        font ? *font : Font{}, static_cast<float>(fontSize), alignment, lineSpacing, wraps, shrinks, richText};
+    const TextStyle style{.font = font ? *font : Font{},
+                          .size = static_cast<float>(fontSize),
+                          .alignment = alignment,
+                          .lineSpacing = lineSpacing,
+                          .wraps = wraps,
+                          .isRich = richText};
     if (Request request{text, style, MyRect().LocalRect()}; request != laidOut) {
         layout = TextLayout::Of(request.text, request.style, request.box);
         laidOut = std::move(request);

@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-/// A UTF-8 text in an element's rectangle. It wraps, and shrinks until it fits, unless told not to.
+/// A UTF-8 text in an element's rectangle. It shrinks until it fits, and wraps unless told not to.
 class Text : public Graphic {
 public:
     static void Describe(Fields<Text>& fields);
@@ -20,10 +20,7 @@ public:
     void SetFont(Asset<Font> value) { font = std::move(value); }
     int FontSize() const { return fontSize; }
     void SetFontSize(int value) { fontSize = value; }
-    float LineSpacing() const { return lineSpacing; }
     void SetLineSpacing(float value) { lineSpacing = value; }
-    void SetAlignment(Alignment value) { alignment = value; }
-    void SetOutlineColor(Color value) { outlineColor = value; }
 
     /// Where each character stands, in the object's own space. Valid until the text or its rectangle changes.
     const TextLayout& Layout() const;
@@ -52,7 +49,6 @@ private:
     Alignment alignment = Alignment::MiddleCenter;
     float lineSpacing = 1;
     bool wraps = true;
-    bool shrinks = true;
     bool richText = false;
     float outlineWidth = 0; ///< Canvas units.
     Color outlineColor = Color::Black();

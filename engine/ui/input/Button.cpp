@@ -2,11 +2,14 @@
 
 namespace Engine {
 
+namespace {
+
+constexpr float PressDepth = 10; ///< How far a held button's face sinks, in canvas units.
+
+} // namespace
+
 void Button::Describe(Fields<Button>& fields) {
-    fields.Add("onClick", &Button::onClick)
-        .Add("interactable", &Button::interactable)
-        .Add("face", &Button::face)
-        .Add("pressDepth", &Button::pressDepth);
+    fields.Add("onClick", &Button::onClick).Add("interactable", &Button::interactable).Add("face", &Button::face);
 }
 
 void Button::OnPointerDown(const PointerEvent& /*event*/) {
@@ -25,7 +28,7 @@ void Button::OnPointerClick(const PointerEvent& /*event*/) {
 
 void Button::SetSunk(bool sunk) {
     if (std::exchange(isSunk, sunk) != sunk && face) {
-        face->SetAnchoredPosition(face->AnchoredPosition() + Vec2(0, sunk ? -pressDepth : pressDepth));
+        face->SetAnchoredPosition(face->AnchoredPosition() + Vec2(0, sunk ? -PressDepth : PressDepth));
     }
 }
 

@@ -26,7 +26,6 @@ private:
 
     bool interactable = true;
     Ref<RectTransform> face; ///< Sinks while the button is held; optional.
-    float pressDepth = 10;   ///< Canvas units.
     bool isSunk = false;
 };
 

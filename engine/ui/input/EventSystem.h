@@ -24,7 +24,6 @@ public:
     bool IsPointerOverUI() const { return isOverUI; }
 
     /// Pixels that a press must move to become a drag.
-    int DragThreshold() const { return dragThreshold; }
     void SetDragThreshold(int pixels) { dragThreshold = pixels; }
 
     void Run(Phase phase) override;

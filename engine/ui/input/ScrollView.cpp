@@ -9,20 +9,19 @@ namespace Engine {
 
 namespace {
 
-constexpr float OvershootShare = 0.35f; ///< How much of a drag beyond an end the content follows.
-constexpr float SpringRate = 14;        ///< Per second.
-constexpr float VelocityRate = 20;      ///< How fast the measured velocity follows the finger's, per second.
-constexpr float RestSpeed = 1;          ///< Canvas units a second.
-constexpr float RestDistance = 0.1f;    ///< Canvas units.
+constexpr float OvershootShare = 0.35f;    ///< How much of a drag beyond an end the content follows.
+constexpr float SpringRate = 14;           ///< Per second.
+constexpr float VelocityRate = 20;         ///< How fast the measured velocity follows the finger's, per second.
+constexpr float DecelerationRate = 0.135f; ///< The share of a glide's speed that is left after a second.
+constexpr float RestSpeed = 1;             ///< Canvas units a second.
+constexpr float RestDistance = 0.1f;       ///< Canvas units.
 
 } // namespace
 
 void ScrollView::Describe(Fields<ScrollView>& fields) {
     fields.Add("content", &ScrollView::content)
         .Add("horizontal", &ScrollView::horizontal)
-        .Add("vertical", &ScrollView::vertical)
-        .Add("inertia", &ScrollView::inertia)
-        .Add("decelerationRate", &ScrollView::decelerationRate);
+        .Add("vertical", &ScrollView::vertical);
 }
 
 Vec2 ScrollView::NormalizedPosition() const {
@@ -103,8 +102,8 @@ void ScrollView::Glide(float seconds) {
     const Vec2 overshoot = ScrollRange().Overshoot(position);
     const float pull = 1 - std::exp(-SpringRate * seconds);
     for (int axis = 0; axis < 2; ++axis) {
-        velocity[axis] *= overshoot[axis] != 0 ? (1 - pull) * (1 - pull) : std::pow(decelerationRate, seconds);
-        if (!inertia || std::abs(velocity[axis]) < RestSpeed) {
+        velocity[axis] *= overshoot[axis] != 0 ? (1 - pull) * (1 - pull) : std::pow(DecelerationRate, seconds);
+        if (std::abs(velocity[axis]) < RestSpeed) {
             velocity[axis] = 0;
         }
         position[axis] += velocity[axis] * seconds;

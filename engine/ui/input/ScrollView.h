@@ -14,7 +14,6 @@ public:
     Ref<RectTransform> Content() const { return content; }
     bool IsHorizontal() const { return horizontal; }
     bool IsVertical() const { return vertical; }
-    bool IsDragging() const { return isDragging; }
 
     /// (0, 0) shows the bottom left of the content and (1, 1) its top right.
     Vec2 NormalizedPosition() const;
@@ -46,8 +45,6 @@ private:
     Ref<RectTransform> content; ///< A child of the view.
     bool horizontal = true;
     bool vertical = true;
-    bool inertia = true;
-    float decelerationRate = 0.135f; ///< The share of a glide's speed that is left after a second.
 
     Vec2 velocity{0};
     Vec2 grabbedPoint{0};    ///< In the view's space.

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-/// Lines its children up from left to right, or from top to bottom, each at its own size.
+/// Lines its children up from left to right, each at its own size.
 class RowLayout : public LayoutGroup {
 public:
     static void Describe(Fields<RowLayout>& fields);
@@ -12,7 +12,6 @@ public:
     void ApplyLayout() override;
 
 private:
-    bool vertical = false;
     float spacing = 0;
 };
 

@@ -46,9 +46,9 @@ bool Advance(const Ids& candidates, int& index) {
     return false;
 }
 
-Platform::BannerPosition ToBannerPosition(AdPosition position) {
+AdPosition KnownOrCentered(AdPosition position) {
     const bool isKnown = position >= AdPosition::TopLeft && position <= AdPosition::BottomRight;
-    return isKnown ? static_cast<Platform::BannerPosition>(position) : Platform::BannerPosition::Centered;
+    return isKnown ? position : AdPosition::Centered;
 }
 
 AdRevenue RevenueOf(const AdReport& report, AdType type) {
@@ -203,7 +203,7 @@ void ApplovinAdMediation::LoadBanner(AdPosition position) {
     bannerState = AdState::Loading;
     const auto load = [this, position] {
         const Engine::Color color = AdManager::Instance().BannerBackgroundColor();
-        Service().CreateBanner(BannerId, ToBannerPosition(position));
+        Service().CreateBanner(BannerId, KnownOrCentered(position));
         Service().SetBannerBackgroundColor(BannerId, {color.r, color.g, color.b, color.a});
         Service().SetBannerAutoRefresh(BannerId, true);
         bannerState = AdState::Shown;

@@ -33,6 +33,15 @@ public:
     std::function<void(DrawList&)> paint;
 };
 
+/// A plain rectangle, in pixels from the bottom left.
+void AddRect(DrawList& list, Rect rect, Color color) {
+    const Vec2 max = rect.Max();
+    const DrawList::Vertex bottomLeft{rect.min, Vec2(0), color};
+    const DrawList::Vertex topRight{max, Vec2(1), color};
+    list.AddTriangle(nullptr, bottomLeft, {Vec2(rect.min.x, max.y), Vec2(0, 1), color}, topRight);
+    list.AddTriangle(nullptr, bottomLeft, topRight, {Vec2(max.x, rect.min.y), Vec2(1, 0), color});
+}
+
 /// The screen shows x from -3 to 3 and z from -5 to 5, at 20 pixels to the unit.
 class PainterTest : public AppTest, public testing::WithParamInterface<Antialiasing> {
 protected:
@@ -118,9 +127,9 @@ TEST_P(PainterTest, ASlantedEdgeIsSmoothed) {
 }
 
 TEST_P(PainterTest, CamerasAndScreenLayersAreLaidOverEachOtherByDepth) {
-    AddPoster(3, [](DrawList& list) { list.AddRect(nullptr, {{60, 100}, {60, 100}}, WholeTexture, Blue); });
+    AddPoster(3, [](DrawList& list) { AddRect(list, {{60, 100}, {60, 100}}, Blue); });
     AddCamera(R"("depth": 2, "cullingMask": ["UI"])");
-    AddPoster(1, [](DrawList& list) { list.AddRect(nullptr, {{0, 50}, {120, 150}}, WholeTexture, Green); });
+    AddPoster(1, [](DrawList& list) { AddRect(list, {{0, 50}, {120, 150}}, Green); });
     AddTile("#ffffff", R"("position": [0, 5, 0], "scale": 9)");
     AddTile("#ff0000", R"("layer": "UI")");
     Shoot();

@@ -58,9 +58,8 @@ TEST_F(LayoutTest, ANewParentKeepsTheElementInPlaceUntilItsOffsetsAreSet) {
     Step();
     EXPECT_THAT(OnScreen("Pin"), Spans({25, 25}, {75, 75}));
 
-    pin.SetAnchorMax({1, 1});
-    pin.SetOffsetMin({0, 0});
-    pin.SetOffsetMax({0, 0});
+    pin.SetAnchors({0, 0}, {1, 1});
+    pin.SetOffsets({0, 0}, {0, 0});
     EXPECT_THAT(OnScreen("Pin"), Spans({270, 380}, {470, 580}));
 }
 

@@ -40,7 +40,7 @@ TEST_F(MachinesTest, TheSensorIgnoresASpinOrAStallThatDoesNotLast) {
     sensor.onEnableAction.Subscribe([&heard] { heard += "on "; });
     sensor.onDisableAction.Subscribe([&heard] { heard += "off "; });
 
-    Spin(1.9f, 1);
+    Spin(1.99f, 1); // just below the power that switches it on
     Spin(5, 0.2);
     Spin(0, 1);
     EXPECT_EQ(heard, "");

@@ -1,5 +1,4 @@
 #include "game/Common/ThisStageManager.h"
-#include "game/Parts/Machines/WorkingObserver.h"
 #include "game/Parts/Water/Cork.h"
 #include "game/Parts/Water/InholeEffect.h"
 #include "game/Parts/Water/LifeBelt.h"
@@ -82,25 +81,6 @@ TEST_F(WaterTest, APumpThatStopsLeavesTheWaterWhereItIsAndDrainsAgainWhenRestart
 
     Spin(2, 3);
     EXPECT_NEAR(Level(), -2.69f, Slack);
-}
-
-TEST_F(WaterTest, APowerSensorHeedsOnlyWhatLasts) {
-    PlayStage(R"({"BaseStage": {}, "children": {"Wheel": {"WorkingObserver": {}, "SphereCollider": {},
-        "RigidBody": {"useGravity": false, "angularDrag": 0, "constraints": "SpinOnly"}}}})");
-    std::string heard;
-    Find<WorkingObserver>("Wheel").onEnableAction.Subscribe([&heard] { heard += "on "; });
-    Find<WorkingObserver>("Wheel").onDisableAction.Subscribe([&heard] { heard += "off"; });
-
-    Spin(1.99f, 1);
-    Spin(5, 0.2);
-    Spin(0, 0.5);
-    EXPECT_EQ(heard, "");
-    Spin(-2.1f, 1);
-    Spin(0, 0.15);
-    Spin(0.8f, 1);
-    EXPECT_EQ(heard, "on ");
-    Spin(0.6f, 1);
-    EXPECT_EQ(heard, "on off");
 }
 
 TEST_F(WaterTest, OnlyTheFirstCorkOfADrawPaysAndRescues) {
