@@ -73,11 +73,11 @@ void App::RunFrame(double seconds, const std::function<void()>& draw) {
     auto& scheduler = Local<Scheduler>();
 
     clock.BeginFrame(seconds);
-    mailbox.Deliver();
     lifecycle.StartNewcomers();
     while (clock.NextFixedStep()) {
         RunFixedStep();
     }
+    mailbox.Deliver();
 
     Local<Input>().BeginFrame();
     RunSystems(Phase::Input);

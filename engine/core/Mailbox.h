@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-/// Carries work from any thread to the main thread, which runs it in order at the start of its next frame.
+/// Carries work from any thread to the main thread, which runs it in order in its next frame, after the fixed steps. So
+/// what it makes starts as what a touch makes does: with a frame of its own before its first fixed step.
 class Mailbox {
 public:
     void Post(std::function<void()> action);

@@ -14,6 +14,11 @@ constexpr float RunOnSeconds = 2;
 
 } // namespace
 
+Engine::Random& DiceFor(const Engine::Component& part) {
+    const Engine::Ref<BaseStage> stage = part.GetComponentAbove<BaseStage>(Engine::Search::All);
+    return stage ? stage->Dice() : Engine::Random::Shared();
+}
+
 void BaseStage::Describe(Engine::Fields<BaseStage>& fields) {
     fields.Add("isEraseGround", &BaseStage::isEraseGround)
         .Add("spyPoint", &BaseStage::spyPoint)

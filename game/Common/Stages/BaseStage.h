@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/App.h"
 #include "engine/core/Event.h"
+#include "engine/core/math/Random.h"
 #include "game/Common/Environment/StageEnviroment.h"
 
 class BaseGimmick;
@@ -23,6 +25,9 @@ public:
     void SetIsLastStage(bool last) { isLastStage = last; }
     /// What the stage pays, with the coins picked up so far.
     int EarnCoinAmount() const { return earnCoinAmount; }
+    /// What its parts leave to chance. Each stage starts from the same seed, so a retry or the slide from the stage
+    /// before meets the same numbers as a fresh launch.
+    Engine::Random& Dice() { return dice; }
 
     // From the stage manager.
     virtual void Prepare() { PrepareAs(false); }
@@ -68,6 +73,8 @@ private:
     StageEnviroment::Scale scale = StageEnviroment::Scale::Default;
     int earnCoinAmount = 30;
 
+    /// Beside the app's seed, so as not to repeat its numbers.
+    Engine::Random dice{Engine::CurrentDevice().RandomSeed() + 1};
     State currentState = State::Playable;
     bool isLastStage = true;
     bool hasPaid = false;
@@ -75,3 +82,6 @@ private:
     std::vector<Engine::Ref<HumanPoint>> humans;
     std::vector<Engine::Ref<BaseGimmick>> gimmickList;
 };
+
+/// The dice of the stage that the part stands on, or the app's for a part on no stage, as on a screen.
+Engine::Random& DiceFor(const Engine::Component& part);

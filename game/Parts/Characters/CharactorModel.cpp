@@ -1,6 +1,6 @@
 #include "game/Parts/Characters/CharactorModel.h"
 
-#include "engine/core/math/Random.h"
+#include "game/Common/Stages/BaseStage.h"
 #include "game/Effect/PutEffect.h"
 
 void CharactorModel::Describe(Engine::Fields<CharactorModel>& fields) {
@@ -14,9 +14,9 @@ void CharactorModel::PlayDance(int id) {
     bodyAnimator->CrossFade(id == 0 ? "dance" : id == 1 ? "dance 2" : "dance 3", QuickFade);
 }
 
-int CharactorModel::RandomDance() {
+int CharactorModel::RandomDance(const Engine::Component& part) {
     constexpr int DanceCount = 3;
-    return Engine::Random::Shared().Range(0, DanceCount);
+    return DiceFor(part).Range(0, DanceCount);
 }
 
 void CharactorModel::BeSmileFace(float duration) {

@@ -26,8 +26,9 @@ public:
     void BeFunny(float duration) { bodyAnimator->CrossFade("funny", duration); }
     void PlayDance(int id);
     /// One of the dances, at random.
-    void PlayDance() { PlayDance(RandomDance()); }
-    static int RandomDance();
+    void PlayDance() { PlayDance(RandomDance(*this)); }
+    /// For the part that dances.
+    static int RandomDance(const Engine::Component& part);
 
     void BeSmileFace(float duration);
     void BePainFullFace(float duration) { faceAnimator->CrossFade("emo_painfull", duration); }

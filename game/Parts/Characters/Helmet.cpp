@@ -1,6 +1,6 @@
 #include "game/Parts/Characters/Helmet.h"
 
-#include "engine/core/math/Random.h"
+#include "game/Common/Stages/BaseStage.h"
 #include "game/Parts/Characters/PositionTracker.h"
 #include "game/Parts/World.h"
 
@@ -89,7 +89,7 @@ void Helmet::Unfasten() {
     Release();
     Tracker().SetTracking(false);
 
-    Engine::Random& random = Engine::Random::Shared();
+    Engine::Random& random = DiceFor(*this);
     Engine::RigidBody& hook = HookBody();
     if (shell) {
         shell->SetParent(hook.Owner());

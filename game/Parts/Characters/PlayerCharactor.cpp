@@ -191,7 +191,7 @@ void PlayerCharactor::Rejoice() {
 }
 
 void PlayerCharactor::PlayDance() {
-    PlayDance(CharactorModel::RandomDance());
+    PlayDance(CharactorModel::RandomDance(*this));
 }
 
 void PlayerCharactor::PlayDance(int id) {

@@ -1,8 +1,8 @@
 #include "game/Parts/Enemies/Spy.h"
 
-#include "engine/core/math/Random.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
+#include "game/Common/Stages/BaseStage.h"
 #include "game/Common/ThisStageManager.h"
 #include "game/Effect/PutEffect.h"
 #include "game/Parts/Characters/PlayerCharactor.h"
@@ -100,7 +100,7 @@ void Spy::Shoot() {
 }
 
 void Spy::PlayDance() {
-    PlayDance(Engine::Random::Shared().Range(0, DanceCount));
+    PlayDance(DiceFor(*this).Range(0, DanceCount));
 }
 
 void Spy::PlayDance(int id) {

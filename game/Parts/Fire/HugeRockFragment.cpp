@@ -1,7 +1,7 @@
 #include "game/Parts/Fire/HugeRockFragment.h"
 
-#include "engine/core/math/Random.h"
 #include "engine/physics/RigidBody.h"
+#include "game/Common/Stages/BaseStage.h"
 
 using Engine::ForceMode;
 using Engine::Vec3;
@@ -18,7 +18,7 @@ constexpr int BlastSpin = 30;
 } // namespace
 
 bool HugeRockFragment::Explode(Vec3 bombPos) {
-    const auto spin = [] { return Engine::Random::Shared().Range(-BlastSpin, BlastSpin); };
+    const auto spin = [&dice = DiceFor(*this)] { return dice.Range(-BlastSpin, BlastSpin); };
     const auto body = GetComponent<Engine::RigidBody>();
     body->SetKinematic(false);
     body->AddExplosionForce(BlastSpeed, bombPos + BlastOffset, BlastRadius, BlastLift, ForceMode::VelocityChange);

@@ -1,7 +1,7 @@
 #include "game/Parts/Machines/BallMaker.h"
 
-#include "engine/core/math/Random.h"
 #include "engine/render/Renderer.h"
+#include "game/Common/Stages/BaseStage.h"
 #include "game/Parts/World.h"
 
 #include <array>
@@ -45,7 +45,7 @@ void BallMaker::Pop() {
         return;
     }
     if (!colors.empty()) {
-        const int pick = Engine::Random::Shared().Range(0, static_cast<int>(colors.size()));
+        const int pick = DiceFor(*this).Range(0, static_cast<int>(colors.size()));
         ball->GetComponent<Engine::Renderer>()->SetMaterial(colors[static_cast<std::size_t>(pick)]);
     }
     ball->SetMass(baseBallMass + ExtraMass(count));

@@ -1,7 +1,7 @@
 #include "game/Parts/Machines/ObjectMaker.h"
 
-#include "engine/core/math/Random.h"
 #include "framework/Spawner/ObjectPutter.h"
+#include "game/Common/Stages/BaseStage.h"
 
 using Engine::Ref;
 using Engine::RigidBody;
@@ -83,8 +83,8 @@ void ObjectMaker::RemoveAll(Velmora::ObjectType type) {
     }
 }
 
-float ObjectMaker::Scatter() {
-    return Engine::Random::Shared().Range(-MaxScatter, MaxScatter);
+float ObjectMaker::Scatter() const {
+    return DiceFor(*this).Range(-MaxScatter, MaxScatter);
 }
 
 void ObjectMaker::Lob(RigidBody& shot, float speed) const {

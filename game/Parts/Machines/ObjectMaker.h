@@ -29,7 +29,7 @@ protected:
     /// Gives every object of the type back to its pool.
     static void RemoveAll(Velmora::ObjectType type);
     /// How far a shot strays sideways for each unit that it flies.
-    static float Scatter();
+    float Scatter() const;
     /// Throws the body out against the muzzle's forward axis, scattered along the world's X.
     void Lob(Engine::RigidBody& shot, float speed) const;
 

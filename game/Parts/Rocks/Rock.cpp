@@ -1,7 +1,7 @@
 #include "game/Parts/Rocks/Rock.h"
 
-#include "engine/core/math/Random.h"
 #include "game/Common/Environment/ShakeCamera.h"
+#include "game/Common/Stages/BaseStage.h"
 #include "game/Common/ThisStageManager.h"
 #include "game/Effect/PutEffect.h"
 #include "game/Parts/Rocks/Weight.h"
@@ -108,7 +108,7 @@ void Rock::PlayEffect() {
     if (!rockFragmentsParent) {
         return;
     }
-    const auto spin = [] { return Engine::Random::Shared().Range(-BurstSpin, BurstSpin); };
+    const auto spin = [&dice = DiceFor(*this)] { return dice.Range(-BurstSpin, BurstSpin); };
     for (const auto& fragment : rockFragmentsParent->Children()) {
         fragment->SetActive(true);
         auto body = fragment->GetComponent<RigidBody>();

@@ -1,8 +1,8 @@
 #include "game/Parts/Treasure/ChestBox.h"
 
-#include "engine/core/math/Random.h"
 #include "engine/physics/Collision.h"
 #include "framework/Common/SoundManager.h"
+#include "game/Common/Stages/BaseStage.h"
 #include "game/Common/ThisStageManager.h"
 #include "game/Effect/PutEffect.h"
 #include "game/Parts/Characters/PlayerCharactor.h"
@@ -138,7 +138,7 @@ Engine::Routine ChestBox::HopNowAndThen() {
     const auto crouch = [this, takeOff] { model->MoveLocalPos(Ground, Ground, PauseSeconds, takeOff); };
     while (true) {
         model->ChangeScale(baseScale, baseScale * Squashed, SquashSeconds, crouch);
-        co_await Engine::Seconds{Engine::Random::Shared().Range(ShortestWait, LongestWait)};
+        co_await Engine::Seconds{DiceFor(*this).Range(ShortestWait, LongestWait)};
     }
 }
 

@@ -1,10 +1,10 @@
 #include "game/Parts/Treasure/Coin.h"
 
-#include "engine/core/math/Random.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/RigidBody.h"
 #include "framework/Common/SoundManager.h"
 #include "framework/Common/VelmoraVibration.h"
+#include "game/Common/Stages/BaseStage.h"
 #include "game/Common/ThisStageManager.h"
 #include "game/Parts/Characters/PositionTracker.h"
 #include "game/Parts/World.h"
@@ -50,8 +50,7 @@ void Coin::FlyOff() {
     const auto body = GetComponent<Engine::RigidBody>();
     body->SetConstraints(Engine::Constraints::None);
     body->AddForce(Engine::Normalized(World::TowardCamera + World::Up) * FlySpeed, Engine::ForceMode::VelocityChange);
-    body->AddTorque(Engine::Axis::X *
-                    static_cast<float>(Engine::Random::Shared().Range(-GreatestTorque, GreatestTorque)));
+    body->AddTorque(Engine::Axis::X * static_cast<float>(DiceFor(*this).Range(-GreatestTorque, GreatestTorque)));
 
     using Velmora::SoundManager;
     SoundManager::Instance().Play(Velmora::SoundType::SE, SoundManager::AudioType::Coin, 0, CoinVolume);

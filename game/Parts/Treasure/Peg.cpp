@@ -1,11 +1,11 @@
 #include "game/Parts/Treasure/Peg.h"
 
-#include "engine/core/math/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collision.h"
 #include "engine/render/Renderer.h"
 #include "framework/Common/SoundManager.h"
 #include "framework/Common/VelmoraVibration.h"
+#include "game/Common/Stages/BaseStage.h"
 #include "game/Common/ThisStageManager.h"
 #include "game/Effect/PutEffect.h"
 #include "game/Parts/World.h"
@@ -43,7 +43,7 @@ void Peg::OnCollisionEnter(const Engine::Collision& collision) {
         return;
     }
     const Vec3 outward = Normalized(World::Flat(collision.contacts.front().point - Owner().Position()));
-    const float kick = Engine::Random::Shared().Range(SoftestKick, HardestKick);
+    const float kick = DiceFor(*this).Range(SoftestKick, HardestKick);
     collision.body->AddForce(Normalized(outward + World::Up * UpwardBias) * kick, Engine::ForceMode::VelocityChange);
     OnTouch();
 }

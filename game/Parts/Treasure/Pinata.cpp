@@ -1,11 +1,11 @@
 #include "game/Parts/Treasure/Pinata.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/math/Random.h"
 #include "engine/core/scene/Scene.h"
 #include "engine/physics/Collision.h"
 #include "framework/Common/VelmoraVibration.h"
 #include "game/Common/Environment/ShakeCamera.h"
+#include "game/Common/Stages/BaseStage.h"
 #include "game/Common/ThisStageManager.h"
 #include "game/Parts/Characters/PlayerCharactor.h"
 #include "game/Parts/Machines/BallMaker.h"
@@ -132,7 +132,7 @@ void Pinata::Explode() {
     if (const auto human = Engine::Scene::Instance().FindComponent<PlayerCharactor>()) {
         human->PlayDance();
     }
-    CurrentStage()->GetCoin(Engine::Random::Shared().Range(LeastPrize, PrizeLimit));
+    CurrentStage()->GetCoin(DiceFor(*this).Range(LeastPrize, PrizeLimit));
 }
 
 void Pinata::Hide() {

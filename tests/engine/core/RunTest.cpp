@@ -105,6 +105,14 @@ TEST_F(RunTest, AWriteThatIsCutOffLeavesTheOldContentWhole) {
     EXPECT_EQ(Files::Read(path), "old");
 }
 
+TEST_F(RunTest, WhatPostedWorkMakesHasAFrameBeforeItsFirstFixedStepAsWhatATouchMakes) {
+    app->Post([] { MakeProbe("Posted"); });
+    Step();
+    EXPECT_EQ(TakeDiary(), "Posted.create Posted.start Posted.update Posted.late");
+    Step();
+    EXPECT_EQ(TakeDiary(), "Posted.fixed Posted.update Posted.late");
+}
+
 using MailboxThreadsTest = AppTest;
 
 TEST_F(MailboxThreadsTest, WorkPostedFromManyThreadsRunsOnTheMainThreadInOrder) {

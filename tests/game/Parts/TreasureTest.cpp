@@ -122,6 +122,21 @@ TEST_F(TreasureTest, ARetryTakesBackWhatWasPickedUp) {
     EXPECT_EQ(Coins(), 2 * BasePay);
 }
 
+TEST_F(TreasureTest, APinataPaysTheSamePrizeAfterARetryAsOnTheFirstTry) {
+    PlayStage(Hoard);
+    const auto beat = [this] {
+        const int before = PickedUp();
+        for (int blow = 0; blow < 3; ++blow) {
+            Throw("Ball", "Donkey");
+        }
+        return PickedUp() - before;
+    };
+    const int first = beat();
+    ThisGameManager::GetInstance().Retry();
+    RunFor(1);
+    EXPECT_EQ(beat(), first);
+}
+
 TEST_F(TreasureTest, OnlyTheChestsOwnExitFromItsCageOpensItAndOnlyOnce) {
     PlayStage(R"({"BonusStage": {"humanCount": 2}, "children": {
         "Cage": {"template": "templates/treasure/TallChestCage", "position": [0, 0, -3]},
