@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <system_error>
+#include <utility>
 
 Process::Process(std::vector<std::string> command, std::filesystem::path outputFile)
     : outputFile(std::move(outputFile)) {
