@@ -14,7 +14,7 @@ using Channel = AnimationClip::Channel;
 constexpr float HalfLoop = 0.5f;
 
 std::vector<Channel> ChannelsNamed(std::string_view name) {
-    using enum Channel;
+    using enum AnimationClip::Channel;
     static const std::map<std::string_view, std::vector<Channel>> channels{
         {"x", {X}},   {"y", {Y}},   {"z", {Z}},   {"rx", {RX}},        {"ry", {RY}},     {"rz", {RZ}},
         {"sx", {SX}}, {"sy", {SY}}, {"sz", {SZ}}, {"s", {SX, SY, SZ}}, {"show", {Show}},

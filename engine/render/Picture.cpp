@@ -35,7 +35,9 @@ Surface LoadScaledSvg(const std::filesystem::path& path, int width) {
 } // namespace
 
 Pixel Pixel::From(Color color) {
-    const auto toByte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * FullChannel + 0.5f); };
+    const auto toByte = [](float channel) {
+        return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * FullChannel));
+    };
     return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
 }
 

@@ -3,6 +3,7 @@
 #include "sdk/Storages/TextValue.h"
 
 #include <algorithm>
+#include <compare>
 #include <tuple>
 
 namespace Zandrix::ZandrixVersion {
@@ -25,8 +26,8 @@ int CompareToCurrentEngineVersion(std::string_view target) {
     const auto theirs = Storages::Split(target, '.');
     const auto ours = Storages::Split(CurrentEngineVersion, '.');
     for (std::size_t index = 0; index < std::min(theirs.size(), ours.size()); ++index) {
-        if (const auto order = Dissect(theirs[index]) <=> Dissect(ours[index]); order != 0) {
-            return order < 0 ? -1 : 1;
+        if (const auto order = Dissect(theirs[index]) <=> Dissect(ours[index]); std::is_neq(order)) {
+            return std::is_lt(order) ? -1 : 1;
         }
     }
     return 0;

@@ -53,7 +53,7 @@ std::string Lookup(std::string_view key) {
     }
 
     // Earlier builds stored their values in the clear.
-    const std::string plain = Preferences::Instance().GetString(key);
+    std::string plain = Preferences::Instance().GetString(key);
     if (!plain.empty()) {
         Mirror().Set(storedKey, Cipher().EncryptString(plain));
     }

@@ -107,9 +107,11 @@ void Draw(benchmark::State& state, Antialiasing antialiasing) {
     }
 
     state.counters["fps"] = {1, benchmark::Counter::kIsIterationInvariantRate};
+    std::size_t triangles = 0;
     for (const Ref<MeshRenderer>& part : parts) {
-        state.counters["triangles"].value += part->MyMesh()->Parts().front().geometry.indices.size() / 3;
+        triangles += part->MyMesh()->Parts().front().geometry.indices.size() / 3;
     }
+    state.counters["triangles"] = static_cast<double>(triangles);
 }
 
 /// The CPU time is that of all threads, as a software renderer uses many.

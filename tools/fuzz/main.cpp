@@ -3,8 +3,11 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <set>
 
 using namespace Fuzz;
 

@@ -49,10 +49,8 @@ Json ParseChecked(std::string_view text, std::string_view source, bool refusesRe
 } // namespace
 
 Reader Reader::Parse(std::string_view text, std::string_view source, UnknownFields unknown) {
-    const auto document = std::make_shared<Document>();
-    document->root = ParseChecked(text, source, unknown == UnknownFields::Refuse);
-    document->source = source;
-    document->unknown = unknown;
+    const auto document = std::make_shared<const Document>(
+        Document{ParseChecked(text, source, unknown == UnknownFields::Refuse), std::string(source), unknown});
     Reader reader;
     reader.document = document;
     reader.value = &document->root;

@@ -2,7 +2,7 @@
 
 #include "engine/physics/simulation/Conversions.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace Engine::Simulation {
 
@@ -30,19 +30,23 @@ Vec3 SpreadAbout(Vec3 center, const Solid& solid) {
 } // namespace
 
 MassLayout MassLayout::Of(std::span<Shape* const> shapes, std::optional<Vec3> center, Vec3 origin) {
-    auto solids = shapes | std::views::filter([](Shape* shape) { return shape->IsPresent() && !shape->IsTrigger(); });
-    if (solids.empty()) {
+    const auto isSolid = [](const Shape* shape) { return shape->IsPresent() && !shape->IsTrigger(); };
+    if (std::ranges::none_of(shapes, isSolid)) {
         return {center.value_or(origin), Vec3(SpreadWithoutSolids)};
     }
     float total = 0;
     Vec3 moment{0};
-    for (const Shape* shape : solids) {
-        total += Weight(*shape);
-        moment += (FromBullet(shape->MySolid().Middle()) - origin) * Weight(*shape);
+    for (const Shape* shape : shapes) {
+        if (isSolid(shape)) {
+            total += Weight(*shape);
+            moment += (FromBullet(shape->MySolid().Middle()) - origin) * Weight(*shape);
+        }
     }
     MassLayout layout{center.value_or(origin + moment / total)};
-    for (const Shape* shape : solids) {
-        layout.spread += SpreadAbout(layout.center, shape->MySolid()) * (Weight(*shape) / total);
+    for (const Shape* shape : shapes) {
+        if (isSolid(shape)) {
+            layout.spread += SpreadAbout(layout.center, shape->MySolid()) * (Weight(*shape) / total);
+        }
     }
     return layout;
 }

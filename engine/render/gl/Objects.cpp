@@ -173,8 +173,9 @@ void Stream(const Name& buffer, std::span<const std::byte> data) {
 
 void PointAttribute(unsigned location, int floats, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
+    // With a buffer bound, the API takes the offset into it in the place of a pointer.
     glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));
+                          reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
 }
 
 } // namespace Engine::Gl

@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 #include <glm/ext/matrix_transform.hpp>
 
+#include <algorithm>
+
 namespace Engine::Shapes {
 namespace {
 
@@ -160,6 +162,7 @@ std::vector<Slot> ComposeShape(const Reader& record, Surroundings around) {
     }
 
     std::vector<Slot> slots;
+    slots.reserve(std::max(materials.size(), content.size()));
     for (const Asset<Material>& material : materials) {
         slots.push_back({{}, material});
     }

@@ -1,5 +1,6 @@
 #include "engine/render/shapes/Polygon.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -92,7 +93,7 @@ float SignedArea(const Loop& loop) {
 
 std::vector<std::array<Vec2, 3>> Triangulate(Loop outline, std::vector<Loop> holes) {
     for (Loop& hole : holes) {
-        std::ranges::rotate(hole, std::ranges::max_element(hole, {}, [](Vec2 point) { return point.x; }));
+        std::rotate(hole.begin(), std::ranges::max_element(hole, {}, [](Vec2 point) { return point.x; }), hole.end());
     }
     std::ranges::stable_sort(holes, std::greater(), [](const Loop& hole) { return hole[0].x; });
     for (const Loop& hole : holes) {

@@ -35,7 +35,8 @@ private:
         float pixelsPerEm;
         float outlinePixels;
 
-        auto operator<=>(const Key&) const = default;
+        // The comparison written for it holds a literal 0, which clang-tidy takes for a pointer.
+        auto operator<=>(const Key&) const = default; // NOLINT(modernize-use-nullptr)
     };
 
     void ForgetIfCrowded();

@@ -33,6 +33,7 @@ std::vector<Polygon> Sector(Rect area, float startDegrees, float sweepDegrees) {
         return area.Center() + 2.f * area.size * Vec2(std::cos(angle), std::sin(angle));
     };
     std::vector<Polygon> triangles;
+    triangles.reserve(Pieces);
     for (int piece = 0; piece < Pieces; ++piece) {
         triangles.push_back({{area.Center(), rim(piece), rim(piece + 1)}});
     }

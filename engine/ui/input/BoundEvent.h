@@ -12,6 +12,8 @@ namespace Engine {
 class BoundEvent : public Event<> {
 public:
     BoundEvent() = default;
+    // Not Event's copy: the handlers that code subscribed stay with the original.
+    // NOLINTNEXTLINE(bugprone-copy-constructor-init)
     BoundEvent(const BoundEvent& other) : Event(), listeners(other.listeners) {}
     BoundEvent& operator=(const BoundEvent& other);
 

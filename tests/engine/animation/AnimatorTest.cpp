@@ -153,7 +153,8 @@ TEST_F(AnimatorTest, MistakesAreNamed) {
         {R"("a": { "once": 1, "next": "b" })", "no clip"},
     };
     for (const auto& [clips, problem] : cases) {
-        EXPECT_THAT([&] { Figure(clips); }, testing::ThrowsMessage<DataError>(HasSubstr(problem))) << clips;
+        const auto figure = [&, text = clips] { Figure(text); };
+        EXPECT_THAT(figure, testing::ThrowsMessage<DataError>(HasSubstr(problem))) << clips;
     }
 }
 

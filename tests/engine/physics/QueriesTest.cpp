@@ -19,6 +19,7 @@ protected:
 
     static std::vector<std::string> Names(const std::vector<Ref<Collider>>& colliders) {
         std::vector<std::string> names;
+        names.reserve(colliders.size());
         for (const auto& collider : colliders) {
             names.push_back(collider->Name());
         }

@@ -61,7 +61,7 @@ TEST_F(VideoPlayerTest, AFileThatHoldsNoVideoIsRefusedByName) {
         {"videos/empty.ogv", ""}, {"videos/text.ogv", "not a video"}, {"videos/cut.ogv", Film().substr(0, 200)}};
     for (const auto& [name, bytes] : cases) {
         WriteAsset(name, bytes);
-        EXPECT_THAT([&] { Resources::Instance().Load<VideoClip>(name); },
+        EXPECT_THAT([&file = name] { Resources::Instance().Load<VideoClip>(file); },
                     testing::ThrowsMessage<DataError>(testing::HasSubstr(std::filesystem::path(name).filename())));
     }
 }

@@ -2,6 +2,8 @@
 
 #include "tests/support/GameTest.h"
 
+#include <fmt/core.h>
+
 using namespace Engine;
 
 namespace {

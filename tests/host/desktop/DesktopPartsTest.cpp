@@ -35,7 +35,7 @@ TEST(FramePacerTest, ALongStallIsNotMadeUpFor) {
 
 TEST(SpeakersTest, VoicesAddUpAndAnOctaveHigherEndsInHalfTheTime) {
     constexpr std::size_t Second = 48000;
-    const auto hum = std::make_shared<Platform::Sound>(std::vector<float>(8000, 0.5f), 8000);
+    const auto hum = std::make_shared<Platform::Sound>(Platform::Sound{std::vector<float>(8000, 0.5f), 8000});
     Speakers speakers;
     speakers.Start(hum, 2, false, {.left = 1, .right = 0});
     const auto looped = speakers.Start(hum, 1, true, {.left = 0.5f, .right = 0.5f});

@@ -9,10 +9,12 @@
 
 #include <csignal>
 #include <system_error>
+#include <utility>
 
 Process::Process(std::vector<std::string> command, std::filesystem::path outputFile)
     : outputFile(std::move(outputFile)) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) {
         arguments.push_back(word.data());
     }

@@ -65,6 +65,7 @@ TEST_F(MainThreadQueueThreadsTest, EveryActionOfManyThreadsRunsOnTheMainThreadIn
     std::atomic<bool> hasStrayed = false;
     {
         std::vector<std::jthread> threads;
+        threads.reserve(received.size());
         Container::Instance();
         for (std::vector<int>& list : received) {
             threads.emplace_back([&] {
