@@ -17,14 +17,13 @@ namespace {
 constexpr Color Bars{0.11f, 0.12f, 0.2f};
 constexpr int Samples = 4;
 
-Antialiasing Affordable() {
+bool IsSoftwareRenderer() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     if (!name) {
         throw std::runtime_error("there is no OpenGL ES 3 context to draw with");
     }
     const std::string_view renderer = name;
-    const bool isSoftware = renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
-    return isSoftware ? Antialiasing::EdgeFilter : Antialiasing::Multisample;
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
 glm::ivec2 ScreenSize() {
@@ -58,10 +57,10 @@ std::vector<Step> StepsInOrder() {
 /// to the output, so that text stays crisp.
 class Painter::Passes {
 public:
-    explicit Passes(Antialiasing antialiasing)
+    Passes(Antialiasing antialiasing, bool isSoftware)
         : isMultisampled(antialiasing == Antialiasing::Multisample),
           cover(Gl::Shaders::CoverVertex, isMultisampled ? Gl::Shaders::CopyFragment : Gl::Shaders::EdgeFilterFragment),
-          view({.hasDepth = true, .samples = isMultisampled ? Samples : 0}) {}
+          view({.hasDepth = true, .samples = isMultisampled ? Samples : 0}), scene(uploads, flat, isSoftware) {}
 
     /// Draws into the framebuffer that is bound.
     void Draw(glm::ivec2 corner, glm::ivec2 size) {
@@ -130,13 +129,16 @@ private:
     Gl::Name noInputs{Gl::Kind::VertexArray};
     Gl::Uploads uploads;
     Gl::FlatPass flat{uploads};
-    Gl::ScenePass scene{uploads, flat};
+    Gl::ScenePass scene;
     DrawList list;
     std::vector<Pixel> readBack; ///< Kept, so that a picture a frame costs no new memory for it.
 };
 
-Painter::Painter(std::optional<Antialiasing> antialiasing)
-    : passes(std::make_unique<Passes>(antialiasing.value_or(Affordable()))) {}
+Painter::Painter(std::optional<Antialiasing> antialiasing) {
+    const bool isSoftware = IsSoftwareRenderer();
+    const Antialiasing affordable = isSoftware ? Antialiasing::EdgeFilter : Antialiasing::Multisample;
+    passes = std::make_unique<Passes>(antialiasing.value_or(affordable), isSoftware);
+}
 
 Painter::~Painter() = default;
 

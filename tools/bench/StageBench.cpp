@@ -94,7 +94,7 @@ bool RegisterStageBenchmarks() {
         };
         add("Stage/", PlayStage)->UseManualTime()->Iterations(1);
         add("Build/", BuildStage)->Iterations(20);
-        add("Draw/Stage/", DrawStage)->UseRealTime()->MeasureProcessCPUTime()->Iterations(60);
+        add("Draw/Stage/", DrawStage)->UseRealTime()->MeasureProcessCPUTime()->Iterations(180);
     }
     return true;
 }

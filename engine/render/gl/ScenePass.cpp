@@ -16,6 +16,8 @@ constexpr Vec3 OverTheShoulder{26, 18, 0};
 /// How far a highlight leans from the light toward the viewer. A true half would wash out flat faces.
 constexpr float HighlightLean = 0.25f;
 constexpr unsigned FirstInstanceInput = 4;
+/// Measured on the heaviest stages with eight threads: from 5,000 to 12,000 do alike, and far better than one part.
+constexpr int TrianglesInAPart = 10'000;
 
 /// Instances that agree in this can be drawn in one go.
 auto Likeness(const RenderQueue::Instance& instance) {
@@ -24,8 +26,9 @@ auto Likeness(const RenderQueue::Instance& instance) {
 
 } // namespace
 
-ScenePass::ScenePass(Uploads& uploads, FlatPass& flat)
-    : uploads(uploads), flat(flat), plain(Shaders::MeshVertex, Shaders::LitFragment),
+ScenePass::ScenePass(Uploads& uploads, FlatPass& flat, bool handsOverInParts)
+    : uploads(uploads), flat(flat), handsOverInParts(handsOverInParts),
+      plain(Shaders::MeshVertex, Shaders::LitFragment),
       textured(Shaders::MeshVertex, Shaders::LitFragment, "#define TEXTURED") {}
 
 void ScenePass::Draw(const Camera& camera, Target& target, glm::ivec2 size) {
@@ -50,8 +53,13 @@ void ScenePass::Draw(const Camera& camera, Target& target, glm::ivec2 size) {
     glDepthFunc(GL_LEQUAL);
     Prepare(plain, camera, lighting, lightRotation);
     Prepare(textured, camera, lighting, lightRotation);
+    int handedOver = 0;
     for (const Batch& batch : solids) {
-        DrawLit(batch);
+        handedOver += DrawLit(batch);
+        if (handsOverInParts && handedOver >= TrianglesInAPart) {
+            glFlush();
+            handedOver = 0;
+        }
     }
 
     glDepthMask(GL_FALSE);
@@ -157,7 +165,7 @@ void ScenePass::Prepare(Program& program, const Camera& camera, const Lighting& 
     shadows.Apply(program);
 }
 
-void ScenePass::DrawLit(const Batch& batch) {
+int ScenePass::DrawLit(const Batch& batch) {
     const Material& material = *batch.model->material;
     Program& program = material.texture ? textured : plain;
     program.Use();
@@ -166,10 +174,10 @@ void ScenePass::DrawLit(const Batch& batch) {
     if (material.texture) {
         uploads.Bind(*material.texture);
     }
-    DrawInstances(batch, Fidelity::Full);
+    return DrawInstances(batch, Fidelity::Full);
 }
 
-void ScenePass::DrawInstances(const Batch& batch, Fidelity fidelity) {
+int ScenePass::DrawInstances(const Batch& batch, Fidelity fidelity) {
     const Instance& model = *batch.model;
     glEnable(GL_CULL_FACE);
     glFrontFace(model.isMirrored ? GL_CCW : GL_CW);
@@ -181,6 +189,7 @@ void ScenePass::DrawInstances(const Batch& batch, Fidelity fidelity) {
         glVertexAttribDivisor(FirstInstanceInput + input, 1);
     }
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
+    return indexCount / 3 * batch.count;
 }
 
 } // namespace Engine::Gl

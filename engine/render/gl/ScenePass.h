@@ -10,7 +10,10 @@ namespace Engine::Gl {
 /// Draws what one camera sees: shadows, then what is solid from the front, then what is see-through from the back.
 class ScenePass {
 public:
-    ScenePass(Uploads& uploads, FlatPass& flat);
+    /// `handsOverInParts` suits a software renderer, which bins all that it is given before it fills in a pixel: the
+    /// solids are handed over a few thousand triangles at a time, so that its threads fill in the first while the rest
+    /// are binned. A graphics card would only lose by it.
+    ScenePass(Uploads& uploads, FlatPass& flat, bool handsOverInParts);
 
     void Draw(const Camera& camera, Target& target, glm::ivec2 size);
 
@@ -36,11 +39,13 @@ private:
     void AddTo(std::vector<Batch>& batches, const Instance& instance);
     void DrawShadows(const Lighting& lighting, Quat lightRotation);
     void Prepare(Program& program, const Camera& camera, const Lighting& lighting, Quat lightRotation) const;
-    void DrawLit(const Batch& batch);
-    void DrawInstances(const Batch& batch, Fidelity fidelity);
+    /// These return how many triangles they drew.
+    int DrawLit(const Batch& batch);
+    int DrawInstances(const Batch& batch, Fidelity fidelity);
 
     Uploads& uploads;
     FlatPass& flat;
+    bool handsOverInParts;
     ShadowMap shadows;
     Program plain;
     Program textured;
