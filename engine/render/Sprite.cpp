@@ -6,7 +6,9 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <cstdint>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 namespace Engine {
@@ -53,28 +55,54 @@ SpriteBorder ReadBorder(const std::string& svg, const std::filesystem::path& pat
     return {widths[0], widths[1], widths[2], widths[3]};
 }
 
+/// The width and height in a PNG file's header, or none when the file does not begin as a PNG file does.
+std::optional<Vec2> PngSize(const std::filesystem::path& path) {
+    constexpr std::string_view Start{"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16};
+    const std::string head = Files::Read(path).value_or("").substr(0, Start.size() + 8);
+    if (head.size() < Start.size() + 8 || !head.starts_with(Start)) {
+        return std::nullopt;
+    }
+    const auto number = [&head](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t index = at; index < at + 4; ++index) {
+            value = value << 8 | static_cast<unsigned char>(head[index]);
+        }
+        return static_cast<float>(value);
+    };
+    const Vec2 size{number(Start.size()), number(Start.size() + 4)};
+    return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
+}
+
 } // namespace
 
 Sprite::Sprite(std::shared_ptr<const Texture> texture, SpriteBorder border)
     : size(texture->Width(), texture->Height()), border(border), texturesByStep{{0, std::move(texture)}} {}
 
-Sprite::Sprite(const std::filesystem::path& svgPath) : svgFile(svgPath) {
-    const std::string svg = Files::Read(svgFile).value_or("");
-    size = ReadSize(svg, svgFile);
-    border = ReadBorder(svg, svgFile);
-}
-
 std::shared_ptr<Sprite> Sprite::LoadFile(const std::filesystem::path& path) {
-    if (path.extension() != ".svg") {
+    std::shared_ptr<Sprite> sprite(new Sprite());
+    sprite->file = path;
+    if (path.extension() == ".svg") {
+        // It is rasterised only when it is shown, and the size of that is known.
+        const std::string svg = Files::Read(path).value_or("");
+        sprite->size = ReadSize(svg, path);
+        sprite->border = ReadBorder(svg, path);
+        sprite->isScalable = true;
+    } else if (const std::optional<Vec2> size = PngSize(path)) {
+        sprite->size = *size;
+    } else {
+        // Whatever is wrong with it is told now.
         return std::make_shared<Sprite>(std::make_shared<Texture>(Picture::Load(path)));
     }
-    // It is rasterised only when it is shown, and the size of that is known.
-    return std::make_shared<Sprite>(path);
+    return sprite;
 }
 
 const Texture& Sprite::TextureAt(float scale) const {
-    if (svgFile.empty()) {
-        return *texturesByStep.at(0);
+    if (!isScalable) {
+        auto& texture = texturesByStep[0];
+        if (!texture) {
+            texture = std::make_shared<Texture>(Picture::Load(file));
+        }
+        return *texture;
     }
     const float side = std::max(size.x, size.y);
     const float usable = std::clamp(std::isfinite(scale) ? scale : 1, ShortestSide / side, LongestSide / side);
@@ -82,7 +110,7 @@ const Texture& Sprite::TextureAt(float scale) const {
     auto& texture = texturesByStep[step];
     if (!texture) {
         const auto width = static_cast<int>(std::lround(size.x * std::exp2(step / StepsPerDoubling)));
-        texture = std::make_shared<Texture>(Picture::Load(svgFile, std::max(width, 1)));
+        texture = std::make_shared<Texture>(Picture::Load(file, std::max(width, 1)));
     }
     return *texture;
 }

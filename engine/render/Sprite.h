@@ -18,10 +18,10 @@ struct SpriteBorder {
 
 /// A flat picture for the UI or the world. In data: the name of an SVG or PNG file. An SVG file stays sharp at any
 /// size, and gives its border on its root element: `data-border="left bottom right top"`, or one number for all.
+/// Either file is read whole only when the sprite is first shown.
 class Sprite {
 public:
     explicit Sprite(std::shared_ptr<const Texture> texture, SpriteBorder border = {});
-    explicit Sprite(const std::filesystem::path& svgPath);
 
     static std::shared_ptr<Sprite> LoadFile(const std::filesystem::path& path);
 
@@ -34,9 +34,12 @@ public:
     const Texture& TextureAt(float scale) const;
 
 private:
+    Sprite() = default;
+
     Vec2 size;
     SpriteBorder border;
-    std::filesystem::path svgFile; ///< Empty when there is only the one texture.
+    std::filesystem::path file; ///< Empty when the texture was given.
+    bool isScalable = false;    ///< An SVG file, drawn anew at each scale.
     mutable std::map<int, std::shared_ptr<const Texture>> texturesByStep;
 };
 
