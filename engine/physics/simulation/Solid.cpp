@@ -1,6 +1,7 @@
 #include "engine/physics/simulation/Solid.h"
 
 #include "engine/physics/simulation/Conversions.h"
+#include "engine/physics/simulation/Surface.h"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
@@ -90,6 +91,19 @@ bool Solid::IsNear(const Solid& other) const {
 bool Solid::Overlaps(const Solid& other) const {
     if (!IsNear(other)) {
         return false;
+    }
+    const auto sphereAgainst = [](const Solid& sphere, const Solid& shape) -> std::optional<bool> {
+        if (sphere.convex->getShapeType() != SPHERE_SHAPE_PROXYTYPE) {
+            return std::nullopt;
+        }
+        const auto nearest = NearestOnSurface(*shape.convex, shape.Pose(), sphere.Pose().getOrigin());
+        return nearest ? std::optional(nearest->distance <= sphere.convex->getMargin()) : std::nullopt;
+    };
+    if (const auto overlaps = sphereAgainst(*this, other)) {
+        return *overlaps;
+    }
+    if (const auto overlaps = sphereAgainst(other, *this)) {
+        return *overlaps;
     }
     // The distance is that between the shapes without their margins.
     btGjkEpaSolver2::sResults result;

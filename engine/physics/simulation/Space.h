@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/simulation/Shape.h"
+#include "engine/physics/simulation/SphereContact.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
@@ -51,6 +52,8 @@ private:
     btDefaultCollisionConfiguration configuration;
     btSphereBoxCollisionAlgorithm::CreateFunc sphereAgainstBox;
     btSphereBoxCollisionAlgorithm::CreateFunc boxAgainstSphere;
+    SphereContact::CreateFunc sphereAgainstCylinder;
+    SphereContact::CreateFunc cylinderAgainstSphere;
     btCollisionDispatcher dispatcher{&configuration};
     PairFilter filter;
     btDbvtBroadphase broadphase;

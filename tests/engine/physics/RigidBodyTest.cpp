@@ -106,7 +106,9 @@ TEST_F(RigidBodyTest, ThingsComeToRestAndStayThere) {
                      "CapsuleCollider": {"radius": 0.2, "height": 2, "direction": "X"}},
              "Wedge": {"position": [6, 0, 0.5], "RigidBody": {"constraints": 84}, "MeshCollider": {"points":
                        [[-1, -1, 0], [1, -1, 0], [0, -1, 1], [-1, 1, 0], [1, 1, 0], [0, 1, 1]]}},
-             "Buried": {"position": [9, 0, 0.1], "RigidBody": {"constraints": 84}, "CylinderCollider": {}})");
+             "Buried": {"position": [9, 0, 0.1], "RigidBody": {"constraints": 84}, "CylinderCollider": {}},
+             "Rail": {"position": [12, 0, 0.5], "CylinderCollider": {"radius": 0.3, "height": 2, "direction": "X"}},
+             "Ball": {"position": [12.2, 0, 1.3], "RigidBody": {"constraints": 84}, "SphereCollider": {"radius": 0.2}})");
     for (int frame = 0; frame < 1200; ++frame) {
         Step();
         ASSERT_LT(At("Buried").z, 0.56f) << "it is eased out of the floor, not shot out";
@@ -116,6 +118,7 @@ TEST_F(RigidBodyTest, ThingsComeToRestAndStayThere) {
     EXPECT_THAT(At("Log"), IsNear({3, 0, 0.2f}, 0.02f));
     EXPECT_THAT(At("Wedge"), IsNear({6, 0, 0}, 0.02f));
     EXPECT_NEAR(At("Buried").z, 0.5f, 0.01f);
+    EXPECT_THAT(At("Ball"), IsNear({12.2f, 0, 1}, 0.01f));
 }
 
 TEST_F(RigidBodyTest, FrictionHoldsOnASlopeAndBounceReturnsSpeed) {
