@@ -163,7 +163,7 @@ void main() {
 }
 )";
 
-/// Finds which way an edge runs from the pixel's four corners, and blends along it.
+/// Finds which way an edge runs from the pixel's four neighbours, and blends along it.
 inline constexpr std::string_view EdgeFilterFragment = R"(
 in vec2 vUv;
 uniform sampler2D picture;
@@ -174,10 +174,15 @@ vec4 At(vec2 offset) {
     return texture(picture, vUv + offset * texel);
 }
 
+// Unfiltered reads are far cheaper for a software renderer.
+vec4 Neighbour(ivec2 offset) {
+    ivec2 last = textureSize(picture, 0) - 1;
+    return texelFetch(picture, clamp(ivec2(vUv / texel) + offset, ivec2(0), last), 0);
+}
+
 void main() {
-    vec4 rising = At(vec2(0.5, 0.5)) - At(vec2(-0.5, -0.5));
-    vec4 falling = At(vec2(0.5, -0.5)) - At(vec2(-0.5, 0.5));
-    vec4 dx = rising + falling, dy = rising - falling;
+    vec4 dx = Neighbour(ivec2(1, 0)) - Neighbour(ivec2(-1, 0));
+    vec4 dy = Neighbour(ivec2(0, 1)) - Neighbour(ivec2(0, -1));
     // The direction in which the colour changes most, whichever channels carry the change.
     float xx = dot(dx, dx), yy = dot(dy, dy), xy = dot(dx, dy);
     vec2 across = xx > yy ? vec2(xx, xy) : vec2(xy, yy);
