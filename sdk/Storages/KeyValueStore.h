@@ -19,7 +19,7 @@ public:
     /// The store of that name in the default storage, loaded on first use.
     static KeyValueStore& Get(std::string_view name);
 
-    /// Loads it. A missing or unreadable file leaves it empty.
+    /// Loads it. A missing, damaged or unreadable file leaves it empty (see `ObjectStorage::Overwrite`).
     KeyValueStore(std::string_view name, ObjectStorage& storage);
 
     /// When true, every change is saved at once.

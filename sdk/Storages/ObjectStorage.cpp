@@ -22,7 +22,11 @@ ObjectStorage::ObjectStorage(std::string_view dir, std::shared_ptr<const DataPat
       dataPath(dataPath ? std::move(dataPath) : std::make_shared<PersistentDataPath>()) {}
 
 bool ObjectStorage::Remove(std::string_view key) {
-    return std::filesystem::remove(GetPath(key));
+    const bool existed = std::filesystem::remove(GetPath(key));
+    if (const auto found = unread.find(key); found != unread.end()) {
+        unread.erase(found);
+    }
+    return existed;
 }
 
 bool ObjectStorage::RemoveAll() {
@@ -33,6 +37,7 @@ bool ObjectStorage::RemoveAll() {
     Engine::Log::Info("Remove all object in {}", directory.string());
     std::filesystem::remove_all(directory);
     std::filesystem::create_directories(directory);
+    unread.clear();
     return true;
 }
 
@@ -47,23 +52,54 @@ std::filesystem::path ObjectStorage::GetPath(std::string_view key) {
 }
 
 void ObjectStorage::WriteJson(std::string_view key, std::string_view json) {
+    if (unread.contains(key)) {
+        return;
+    }
     Engine::Files::Write(GetPath(key), encryptData ? enc.EncryptString(json) : std::string(json));
 }
 
 bool ObjectStorage::ReadJson(std::string_view key, const std::function<void(std::string_view)>& parse) {
+    const std::filesystem::path path = GetPath(key);
+    std::optional<std::string> content;
     try {
-        if (const auto content = Engine::Files::Read(GetPath(key))) {
-            parse(encryptData ? enc.DecryptString(*content) : *content);
-            return true;
-        }
+        content = Engine::Files::Read(path);
+    } catch (const Engine::FileError& error) {
+        Engine::Log::Warning("Fail to parse json for key:{}", key);
+        KeepUnread(key, error.what());
+        return false;
+    }
+    if (!content) {
         if (StorageLogLevel::IsVorbose()) {
             Engine::Log::Info("Key:{} not found", key);
         }
+        return false;
+    }
+    try {
+        parse(encryptData ? enc.DecryptString(*content) : *content);
+        return true;
     } catch (const std::runtime_error& error) {
         Engine::Log::Warning("Fail to parse json for key:{}", key);
-        Engine::Log::Warning("{}", error.what());
+        SetAside(key, path, error.what());
+        return false;
     }
-    return false;
+}
+
+void ObjectStorage::SetAside(std::string_view key, const std::filesystem::path& path, std::string_view reason) {
+    // The next save would overwrite whatever could still be recovered by hand.
+    const std::filesystem::path aside = path.string() + ".damaged";
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    if (error) {
+        KeepUnread(key, fmt::format("{}; {} cannot be set aside as {}: {}", reason, path.string(), aside.string(),
+                                    error.message()));
+    } else {
+        Engine::Log::Warning("{} (set aside as {})", reason, aside.string());
+    }
+}
+
+void ObjectStorage::KeepUnread(std::string_view key, std::string_view reason) {
+    unread.emplace(key);
+    Engine::Log::Warning("{}; what it holds is not used or saved over until the game starts again", reason);
 }
 
 } // namespace Zandrix::Storages

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -56,13 +57,15 @@ public:
     void SetEncryptData(bool value) { encryptData = value; }
 
     /// Replaces the file in one step, so that an interrupted save leaves the old one. Throws `Engine::FileError`.
+    /// A file that could not be read in this run is left as it is.
     template <class T>
     void Save(std::string_view key, const T& record) {
         WriteJson(key, Engine::ToJson(record));
     }
 
-    /// Fills the fields that the file names. False, changing nothing, when it is missing or (with a warning)
-    /// unreadable.
+    /// Fills the fields that the file names. False, changing nothing, when it is missing or (with a warning naming it)
+    /// unreadable. A file that does not decipher or parse is set aside beside itself, as "….damaged"; one that
+    /// cannot be read at all is neither used nor saved over in this run.
     template <class T>
     bool Overwrite(std::string_view key, T& record) {
         return ReadJson(key, [&](std::string_view json) { Engine::FromJson(json, key, record); });
@@ -97,12 +100,17 @@ private:
     std::filesystem::path Directory() const { return dataPath->Path() / dir; }
     void WriteJson(std::string_view key, std::string_view json);
     bool ReadJson(std::string_view key, const std::function<void(std::string_view)>& parse);
+    void SetAside(std::string_view key, const std::filesystem::path& path, std::string_view reason);
+    void KeepUnread(std::string_view key, std::string_view reason);
 
     Enc enc;
     bool encryptData = true;
     std::string dir;
     std::shared_ptr<const DataPath> dataPath;
     bool isInitDir = false;
+    /// Files that could not be read, or could not be set aside, in this run. What they hold may still be recovered,
+    /// so they are not saved over.
+    std::set<std::string, std::less<>> unread;
 };
 
 } // namespace Zandrix::Storages

@@ -72,7 +72,7 @@ TEST_F(StorageTest, AnOutsideToolReadsTheStoredFiles) {
     EXPECT_EQ(DecipherOutside("echo " + mirror["values"].Elements().at(0).AsString(), "preferences"), "héllo");
 }
 
-TEST_F(StorageTest, ADamagedFileIsWarnedOfAndLosesNothingThatIsStoredElsewhere) {
+TEST_F(StorageTest, ADamagedFileIsWarnedOfAndSetAsideAndLosesNothingThatIsStoredElsewhere) {
     const Zandrix::Enc cipher = CipherSettings::Instance().ObjectStorageCipher();
     std::string noise(256, '\0');
     std::ranges::generate(noise, [] { return static_cast<char>(Engine::Random::Shared().Bits()); });
@@ -97,7 +97,8 @@ TEST_F(StorageTest, ADamagedFileIsWarnedOfAndLosesNothingThatIsStoredElsewhere) 
             SaveEncryptedInt("CurrentLevel", 12);
             StageScoreManager::Default().Success(3);
             Kill();
-            Files::Write(file, damage(Files::Read(file).value()));
+            const std::string damaged = damage(Files::Read(file).value());
+            Files::Write(file, damaged);
             TakeWarnings();
 
             // The first run writes its files anew without having asked for every value.
@@ -105,13 +106,61 @@ TEST_F(StorageTest, ADamagedFileIsWarnedOfAndLosesNothingThatIsStoredElsewhere) 
             StartSdk();
             StageScoreManager::Default().StartStage(4);
             Step(3);
-            EXPECT_THAT(TakeWarnings(), Contains(HasSubstr(file.filename().string())));
+            EXPECT_THAT(TakeWarnings(), Contains(HasSubstr(file.string() + ".damaged")));
+            EXPECT_EQ(Files::Read(file.string() + ".damaged"), damaged);
             Restart();
             EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), 12);
             EXPECT_EQ(UserDataManager::Instance().GetVirtualCoin("gold").Current(), 40);
             EXPECT_EQ(StageScoreManager::Default().MaxClearStageID(), file == meta ? 0 : 3);
             EXPECT_EQ(StageScoreManager::Default().HasScoreSet(3), file != scores);
             EXPECT_TRUE(StageScoreManager::Default().HasScoreSet(4));
+        }
+    }
+}
+
+TEST_F(StorageTest, AStoreFileThatCannotBeReadIsNeitherUsedNorSavedOverInThatRun) {
+    // Reading a directory fails as a failing disk would, even for the superuser; and a save may replace a link.
+    const auto unreadable = [](const std::filesystem::path& file) {
+        std::filesystem::create_directory(file.string() + ".held");
+        std::filesystem::remove(file);
+        std::filesystem::create_directory_symlink(file.filename().string() + ".held", file);
+    };
+    // A damaged file that cannot be moved aside is kept too.
+    const auto stuck = [](const std::filesystem::path& file) {
+        Files::Write(file, "not Base64!");
+        std::filesystem::create_directories(file.string() + ".damaged/full");
+    };
+    const auto stands = [](const std::filesystem::path& file) { return std::filesystem::is_symlink(file); };
+    const auto keepsItsText = [](const std::filesystem::path& file) { return Files::Read(file) == "not Base64!"; };
+    const std::tuple<std::string_view, std::function<void(const std::filesystem::path&)>,
+                     std::function<bool(const std::filesystem::path&)>>
+        cases[] = {{"unreadable", unreadable, stands}, {"damaged where its copy cannot go", stuck, keepsItsText}};
+
+    for (const auto& [caseName, spoil, isKept] : cases) {
+        for (const auto& file : {FileOf("PlayerPrefsKVS"), FileOf("Normal.MetaData"), FileOf("Normal.Normal.Til0")}) {
+            SCOPED_TRACE(fmt::format("{}: {}", file.filename().string(), caseName));
+            Kill();
+            std::filesystem::remove_all(host.DataDirectory());
+            Boot();
+            SaveEncryptedInt("CurrentLevel", 12);
+            StageScoreManager::Default().Success(3);
+            Kill();
+            spoil(file);
+            TakeWarnings();
+
+            Boot();
+            StartSdk();
+            EXPECT_EQ(StageScoreManager::Default().MaxClearStageID(), file == FileOf("Normal.MetaData") ? 0 : 3);
+            EXPECT_EQ(StageScoreManager::Default().HasScoreSet(3), file != FileOf("Normal.Normal.Til0"));
+            StageScoreManager::Default().StartStage(4);
+            StageScoreManager::Default().Success(4);
+            SaveEncryptedInt("CurrentLevel", 13);
+            Step(3);
+            EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), 13);
+            EXPECT_TRUE(StageScoreManager::Default().HasScoreSet(4));
+            EXPECT_THAT(TakeWarnings(), Contains(AllOf(HasSubstr(file.string()), HasSubstr("not used or saved over"))));
+            EXPECT_THAT(TakeErrors(), IsEmpty());
+            EXPECT_TRUE(isKept(file));
         }
     }
 }
