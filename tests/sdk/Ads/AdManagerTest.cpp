@@ -228,6 +228,28 @@ TEST_F(AdManagerTest, ABannerThatFailsWaitsForTheNextRequestThenShowsRefreshesAn
     EXPECT_FALSE(CanTap("BannerAd"));
 }
 
+TEST_F(AdManagerTest, ABannerWhoseRefreshFailsIsTakenDownAndComesBackOnlyWhenAskedFor) {
+    StartAndLoad();
+    Ads().ShowBanner(Success(), Failure());
+    ASSERT_TRUE(RunUntil([] { return CanTap("BannerAd"); }));
+    // While a banner shows, a request waits for its next load.
+    Ads().ShowBannerWithKey("Later", Success(), Failure());
+    Mediation().SetFills("house-banner", false);
+    RunFor(61);
+    EXPECT_THAT(outcomes, ElementsAre("success", "FailedToLoad"));
+    EXPECT_FALSE(CanTap("BannerAd"));
+
+    Mediation().SetFills("house-banner", true);
+    RunFor(61);
+    EXPECT_FALSE(CanTap("BannerAd"));
+    EXPECT_THAT(LoadedUnits("Banner"), SizeIs(2));
+    EXPECT_THAT(Events("ad_banner_show"), ElementsAre("ad_banner_show default_banner"));
+
+    Ads().ShowBanner(Success(), Failure());
+    EXPECT_TRUE(RunUntil([] { return CanTap("BannerAd"); }));
+    EXPECT_THAT(outcomes, ElementsAre("success", "FailedToLoad", "success"));
+}
+
 TEST_F(AdManagerTest, TheReturnFromAnAdShowsNoAppOpenAdButTheNextReturnDoes) {
     Configure(R"({ "usesAppOpenAds": true, "showsAppOpenAds": true })");
     StartAndLoad();
