@@ -277,6 +277,24 @@ TEST_F(AdManagerTest, TheReturnFromAnAdShowsNoAppOpenAdButTheNextReturnDoes) {
     EXPECT_FALSE(Ads().SkipsAppOpenAdsOnce());
 }
 
+TEST_F(AdManagerTest, AnAppOpenAdThatCannotBeShownLeavesTheNextReturnItsAd) {
+    Configure(R"({ "usesAppOpenAds": true, "showsAppOpenAds": true })");
+    StartAndLoad();
+    ASSERT_TRUE(Ads().IsAppOpenAdLoaded());
+    // The ad goes stale between the check and the show, as it may while the clock runs on.
+    Ads().ShowAppOpenAd(Success(), Failure(), [this] { host.PassTime(4h); });
+    RunFor(0.5);
+    EXPECT_THAT(outcomes, IsEmpty());
+    EXPECT_THAT(JournalCalls("app-open-ads"), ElementsAre("load"));
+    EXPECT_FALSE(Ads().SkipsAppOpenAdsOnce());
+
+    Ads().LoadAppOpenAd();
+    ASSERT_TRUE(RunUntil([] { return Ads().IsAppOpenAdLoaded(); }));
+    StayAway(1min);
+    CloseAd();
+    EXPECT_THAT(Events("ad_appopen_end"), ElementsAre("ad_appopen_end default_appopen"));
+}
+
 TEST_F(AdManagerTest, PaidImpressionsAreCountedStoredAndMarkedByMilestones) {
     StartAndLoad();
     std::vector<int> counts;
