@@ -229,7 +229,10 @@ void AdManager::ShowAppOpenAdWithKey(std::string_view key, AdCallback onSuccess,
         Notify(onFailure, error);
     };
     skipsAppOpenAdsOnce = true;
-    adMediation->ShowAppOpenAd();
+    // A binding with nothing to show reports nothing, and the next return to the foreground must still get its ad.
+    if (!adMediation->ShowAppOpenAd()) {
+        skipsAppOpenAdsOnce = false;
+    }
 }
 
 void AdManager::ShowAppOpenAdWithDialog(AdCallback onSuccess, AdFailureCallback onFailure, AdCallback onStart) {

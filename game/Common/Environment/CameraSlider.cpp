@@ -8,6 +8,9 @@
 #include "sdk/Ads/AdManager.h"
 #include "sdk/Common/ComponentExtensions.h"
 
+#include <memory>
+#include <utility>
+
 using Engine::Vec3;
 using Velmora::Callback;
 
@@ -52,7 +55,12 @@ void CameraSlider::Finish(const Callback& onFinish) {
         return;
     }
     auto& ads = Zandrix::Ads::AdManager::Instance();
-    const auto goOn = Engine::Tied(*this, [onFinish](auto...) { onFinish(); });
+    // Behind a notice the ad can end in two outcomes: its close button fails the request, and the ad may still show.
+    const auto goOn = Engine::Tied(*this, [onFinish, hasGoneOn = std::make_shared<bool>(false)](auto...) {
+        if (!std::exchange(*hasGoneOn, true)) {
+            onFinish();
+        }
+    });
     if (ThisGameManager::GetInstance().ShowDialogBeforeInterstitial()) {
         ads.ShowInterstitialWithDialog(VelmoraAdManager::LevelClearKey, goOn, goOn);
     } else {

@@ -102,8 +102,10 @@ void AdMediation::EmitBannerRevenuePaid(const std::string& unitId, const AdReven
 }
 
 void AdMediation::EmitBannerFailedEvent(const std::string& unitId, const std::string& error) {
-    bannerState = AdState::Idle;
+    // Before the state says that there is no banner, for a binding destroys only the banner it holds. One left in
+    // place would go on refreshing by itself, and could fill behind a caller that hears of the failure.
     DestroyBanner();
+    bannerState = AdState::Idle;
     OnBannerFailed.Raise(unitId, error);
 }
 

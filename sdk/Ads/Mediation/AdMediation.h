@@ -83,7 +83,8 @@ public:
     virtual bool IsAppOpenAdLoaded() const { return appOpenState == AdState::Loaded; }
     virtual void InitAppOpenAd() { appOpenState = AdState::Idle; }
     virtual void LoadAppOpenAd() { appOpenState = AdState::Loading; }
-    virtual void ShowAppOpenAd() {}
+    /// False when it had nothing to show.
+    virtual bool ShowAppOpenAd() { return false; }
     virtual void HideAppOpenAd(float /*delay*/) {}
 
     AdMediationType Type = AdMediationType::MopubWaterfall;

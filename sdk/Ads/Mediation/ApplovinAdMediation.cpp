@@ -329,11 +329,9 @@ void ApplovinAdMediation::LoadAppOpenAd() {
     }
 }
 
-void ApplovinAdMediation::ShowAppOpenAd() {
+bool ApplovinAdMediation::ShowAppOpenAd() {
     const bool isShown = AllowsAdmobAppOpenAd() && ShowAdmobAppOpenAd();
-    if (!isShown && AllowsInterstitialAsAppOpenAd()) {
-        ShowInterstitialAsAppOpenAd();
-    }
+    return isShown || (AllowsInterstitialAsAppOpenAd() && ShowInterstitialAsAppOpenAd());
 }
 
 bool ApplovinAdMediation::CanShowAdmobAppOpenAd() const {

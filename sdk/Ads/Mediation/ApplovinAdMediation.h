@@ -53,7 +53,7 @@ public:
     bool IsAppOpenAdLoaded() const override;
     void InitAppOpenAd() override;
     void LoadAppOpenAd() override;
-    void ShowAppOpenAd() override;
+    bool ShowAppOpenAd() override;
 
     // The two ways to show an app-open ad. Each `Show` tells whether it did.
     bool CanShowAdmobAppOpenAd() const;

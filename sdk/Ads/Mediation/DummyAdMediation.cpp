@@ -88,10 +88,11 @@ void DummyAdMediation::HideRewardedAd(const AdReward& reward) {
     });
 }
 
-void DummyAdMediation::ShowAppOpenAd() {
+bool DummyAdMediation::ShowAppOpenAd() {
     Show(dummy, ScreenType::AppOpen);
     EmitAppOpenAdShownEvent(AppOpenId);
     DoOnNextFrame(Scheduler(), [this] { EmitAppOpenAdRevenuePaid(AppOpenId, RevenueOf(AppOpenPrice, AppOpenId)); });
+    return true;
 }
 
 void DummyAdMediation::HideAppOpenAd(float delay) {

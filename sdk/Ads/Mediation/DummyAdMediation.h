@@ -30,7 +30,7 @@ public:
 
     bool ShouldShowPreAdsDialogForAppOpenAds() const override { return true; }
     void LoadAppOpenAd() override { EmitAppOpenAdLoadedEvent(AppOpenId); }
-    void ShowAppOpenAd() override;
+    bool ShowAppOpenAd() override;
     void HideAppOpenAd(float delay) override;
 
 private:

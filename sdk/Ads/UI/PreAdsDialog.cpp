@@ -34,12 +34,8 @@ void PreAdsDialog::ShowInterstitialWithKey(std::string_view key, AdCallback onSu
     if (!Begin(AdType::Interstitial, ads.EnsureCanShowInterstitial(key), onFailure, onStart)) {
         return;
     }
-    const auto failed = Engine::Tied(*this, [this, onFailure](AdError error) {
-        Notify(onFailure, error);
-        End();
-    });
-    DoAfterSecondsRealtime(*this, delay, [this, &ads, key = std::string(key), onSuccess, failed] {
-        ads.ShowInterstitialWithKey(key, ThenEnd(onSuccess), failed, [this] { StartAd(); });
+    DoAfterSecondsRealtime(*this, delay, [this, &ads, key = std::string(key), onSuccess, request = request] {
+        ads.ShowInterstitialWithKey(key, ThenEnd(request, onSuccess), FailThenEnd(request), [this] { StartAd(); });
     });
 }
 
@@ -58,12 +54,8 @@ void PreAdsDialog::ShowAppOpenAdWithKey(std::string_view key, AdCallback onSucce
     if (!Begin(AdType::AppOpen, ads.EnsureCanShowAppOpenAd(key), onFailure, onStart)) {
         return;
     }
-    const auto failed = Engine::Tied(*this, [this](AdError error) {
-        Notify(std::exchange(keptOnFailure, {}), error);
-        End();
-    });
-    DoAfterSecondsRealtime(*this, delay, [this, &ads, key = std::string(key), onSuccess, failed] {
-        ads.ShowAppOpenAdWithKey(key, ThenEnd(onSuccess), failed, [this] { StartAd(); });
+    DoAfterSecondsRealtime(*this, delay, [this, &ads, key = std::string(key), onSuccess, request = request] {
+        ads.ShowAppOpenAdWithKey(key, ThenEnd(request, onSuccess), FailThenEnd(request), [this] { StartAd(); });
     });
 }
 
@@ -73,21 +65,31 @@ bool PreAdsDialog::Begin(AdType type, AdError gate, const AdFailureCallback& onF
         return false;
     }
     adType = type;
-    keptOnFailure = onFailure;
+    request = std::make_shared<AdFailureCallback>(onFailure);
     Show();
     Notify(onStart);
     return true;
 }
 
-void PreAdsDialog::End() {
-    keptOnFailure = {};
-    HideAll();
+void PreAdsDialog::End(const Request& ended) {
+    // After the close button the notice is down, and may be up again for a request of its own.
+    if (ended == request) {
+        request.reset();
+        HideAll();
+    }
 }
 
-AdCallback PreAdsDialog::ThenEnd(AdCallback onSuccess) {
-    return Engine::Tied(*this, [this, onSuccess = std::move(onSuccess)] {
+AdCallback PreAdsDialog::ThenEnd(Request ended, AdCallback onSuccess) {
+    return Engine::Tied(*this, [this, ended = std::move(ended), onSuccess = std::move(onSuccess)] {
         Notify(onSuccess);
-        End();
+        End(ended);
+    });
+}
+
+AdFailureCallback PreAdsDialog::FailThenEnd(Request ended) {
+    return Engine::Tied(*this, [this, ended = std::move(ended)](AdError error) {
+        Notify(std::exchange(*ended, {}), error);
+        End(ended);
     });
 }
 
@@ -118,8 +120,10 @@ void PreAdsDialog::HideAll() {
 }
 
 void PreAdsDialog::OnClickCloseButton() {
-    Notify(std::exchange(keptOnFailure, {}), AdError::FailedToPlay);
-    HideAll();
+    if (request) {
+        Notify(std::exchange(*request, {}), AdError::FailedToPlay);
+    }
+    End(request);
 }
 
 } // namespace Zandrix::Ads::UI

@@ -4,6 +4,7 @@
 #include "sdk/Ads/AdCallbacks.h"
 #include "sdk/Ads/AdType.h"
 
+#include <memory>
 #include <string_view>
 
 namespace Zandrix::Ads::UI {
@@ -30,21 +31,26 @@ public:
     virtual void StartAd();
     virtual void HideAll();
 
-    /// Reports `FailedToPlay`. Should the ad show after all, its success is reported too.
+    /// Reports `FailedToPlay`. Should the ad show after all, its success is reported too, but not a failure.
     void OnClickCloseButton();
 
 private:
+    /// The failure callback of one request, emptied once it has been called: a caller hears of one failure at most.
+    using Request = std::shared_ptr<AdFailureCallback>;
+
     /// Puts the notice up, unless `gate` or a request in progress refuses it.
     bool Begin(AdType type, AdError gate, const AdFailureCallback& onFailure, const AdCallback& onStart);
-    void End();
-    AdCallback ThenEnd(AdCallback onSuccess);
+    /// Takes the notice down, if it is still up for that request.
+    void End(const Request& ended);
+    AdCallback ThenEnd(Request ended, AdCallback onSuccess);
+    AdFailureCallback FailThenEnd(Request ended);
 
     float delay = 1; ///< Real seconds. At 0 the dialog never shows.
     Engine::Ref<Engine::SceneObject> closeButton;
 
     bool isShown = false;
     AdType adType = AdType::Interstitial;
-    AdFailureCallback keptOnFailure;
+    Request request; ///< The one that the notice is up for.
 };
 
 } // namespace Zandrix::Ads::UI

@@ -228,6 +228,28 @@ TEST_F(AdManagerTest, ABannerThatFailsWaitsForTheNextRequestThenShowsRefreshesAn
     EXPECT_FALSE(CanTap("BannerAd"));
 }
 
+TEST_F(AdManagerTest, ABannerWhoseRefreshFailsIsTakenDownAndComesBackOnlyWhenAskedFor) {
+    StartAndLoad();
+    Ads().ShowBanner(Success(), Failure());
+    ASSERT_TRUE(RunUntil([] { return CanTap("BannerAd"); }));
+    // While a banner shows, a request waits for its next load.
+    Ads().ShowBannerWithKey("Later", Success(), Failure());
+    Mediation().SetFills("house-banner", false);
+    RunFor(61);
+    EXPECT_THAT(outcomes, ElementsAre("success", "FailedToLoad"));
+    EXPECT_FALSE(CanTap("BannerAd"));
+
+    Mediation().SetFills("house-banner", true);
+    RunFor(61);
+    EXPECT_FALSE(CanTap("BannerAd"));
+    EXPECT_THAT(LoadedUnits("Banner"), SizeIs(2));
+    EXPECT_THAT(Events("ad_banner_show"), ElementsAre("ad_banner_show default_banner"));
+
+    Ads().ShowBanner(Success(), Failure());
+    EXPECT_TRUE(RunUntil([] { return CanTap("BannerAd"); }));
+    EXPECT_THAT(outcomes, ElementsAre("success", "FailedToLoad", "success"));
+}
+
 TEST_F(AdManagerTest, TheReturnFromAnAdShowsNoAppOpenAdButTheNextReturnDoes) {
     Configure(R"({ "usesAppOpenAds": true, "showsAppOpenAds": true })");
     StartAndLoad();
@@ -253,6 +275,24 @@ TEST_F(AdManagerTest, TheReturnFromAnAdShowsNoAppOpenAdButTheNextReturnDoes) {
     RunFor(0.5);
     EXPECT_EQ(outcomes.back(), "FailedToPlay");
     EXPECT_FALSE(Ads().SkipsAppOpenAdsOnce());
+}
+
+TEST_F(AdManagerTest, AnAppOpenAdThatCannotBeShownLeavesTheNextReturnItsAd) {
+    Configure(R"({ "usesAppOpenAds": true, "showsAppOpenAds": true })");
+    StartAndLoad();
+    ASSERT_TRUE(Ads().IsAppOpenAdLoaded());
+    // The ad goes stale between the check and the show, as it may while the clock runs on.
+    Ads().ShowAppOpenAd(Success(), Failure(), [this] { host.PassTime(4h); });
+    RunFor(0.5);
+    EXPECT_THAT(outcomes, IsEmpty());
+    EXPECT_THAT(JournalCalls("app-open-ads"), ElementsAre("load"));
+    EXPECT_FALSE(Ads().SkipsAppOpenAdsOnce());
+
+    Ads().LoadAppOpenAd();
+    ASSERT_TRUE(RunUntil([] { return Ads().IsAppOpenAdLoaded(); }));
+    StayAway(1min);
+    CloseAd();
+    EXPECT_THAT(Events("ad_appopen_end"), ElementsAre("ad_appopen_end default_appopen"));
 }
 
 TEST_F(AdManagerTest, PaidImpressionsAreCountedStoredAndMarkedByMilestones) {

@@ -41,20 +41,33 @@ TEST_F(AdScreensTest, TheNoticePlaysForASecondAndStaysBehindTheAdUntilThatEnds) 
     EXPECT_THAT(Events("ad_interstitial_notloaded"), IsEmpty());
 }
 
-TEST_F(AdScreensTest, WhenTheAdNeverComesTheNoticeOffersAWayOut) {
+TEST_F(AdScreensTest, WhenTheAdNeverComesTheNoticeOffersAWayOutAndOnlyASuccessIsHeardAfterThat) {
     StartAndLoad();
-    Mediation().shows.Stall();
-    Ads().ShowInterstitialWithDialog(Success(), Failure());
-    RunFor(2.4);
-    EXPECT_FALSE(CanTap("ClosePreAds"));
-    RunFor(0.2);
-    TapOn("ClosePreAds");
-    EXPECT_THAT(outcomes, ElementsAre("FailedToPlay"));
-    EXPECT_FALSE(IsNoticeUp());
+    for (const bool showsAtLast : {true, false}) {
+        SCOPED_TRACE(showsAtLast ? "the ad shows at last" : "the ad fails at last");
+        ASSERT_TRUE(RunUntil([] { return Ads().EnsureCanShowInterstitial() == Error::None; }, 15));
+        outcomes.clear();
+        Mediation().shows.Stall();
+        Ads().ShowInterstitialWithDialog(Success(), Failure());
+        RunFor(2.4);
+        EXPECT_FALSE(CanTap("ClosePreAds"));
+        RunFor(0.2);
+        TapOn("ClosePreAds");
+        EXPECT_THAT(outcomes, ElementsAre("FailedToPlay"));
+        EXPECT_FALSE(IsNoticeUp());
 
-    Mediation().shows.Recover();
-    CloseAd();
-    EXPECT_THAT(outcomes, ElementsAre("FailedToPlay", "success"));
+        if (showsAtLast) {
+            Mediation().shows.Recover();
+            CloseAd();
+            EXPECT_THAT(outcomes, ElementsAre("FailedToPlay", "success"));
+        } else {
+            Mediation().shows.Fail();
+            RunFor(0.5);
+            EXPECT_THAT(Events("ad_interstitial_failtoplay"), SizeIs(1));
+            EXPECT_THAT(outcomes, ElementsAre("FailedToPlay"));
+            Mediation().shows.Recover();
+        }
+    }
 }
 
 TEST_F(AdScreensTest, WithABrokenNoticeTheAdStillShows) {
