@@ -23,6 +23,18 @@ TEST(UnitTimeSpanTest, ReadsANumberAndAUnitAndWritesThemBack) {
     }
 }
 
+TEST(UnitTimeSpanTest, TheUnitIsWhatIsLeftOnceTheNumberIsTakenOutWhereverItRecurs) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"1.5 days", "1.50d"}, {"2 h", "2.00h"},      {"3ms", "3.00ms"},         {"10 minutes", "10.00m"},
+        {"2 h 2", "2.00h"},    {"7sec7", "7.00s"},    {"1.5 days 1.5", "1.50d"}, {"5 s 5 5", "5.00s"},
+        {"5 s 55", "5.00s"},   {"12 h 1", "refused"}, {"1 day 12", "refused"},   {"55 s 5", "refused"},
+    };
+    for (const auto& [text, written] : cases) {
+        const auto span = UnitTimeSpan::TryParse(text);
+        EXPECT_EQ(span ? span->ToString() : "refused", written) << text;
+    }
+}
+
 TEST(UnitTimeSpanTest, ComparesByLengthAndPicksTheUnitThatReadsBest) {
     EXPECT_EQ(UnitTimeSpan::Parse("0.1s"), UnitTimeSpan::Parse("100ms"));
     EXPECT_TRUE(UnitTimeSpan::Parse("1.5h") > 89min);
