@@ -1,4 +1,7 @@
+#include "engine/ui/input/Button.h"
+#include "engine/ui/input/EventSystem.h"
 #include "sdk/Common/DateText.h"
+#include "sdk/Common/InputUtility.h"
 #include "sdk/Common/PlatformUtility.h"
 #include "sdk/Common/ScreenUtility.h"
 #include "sdk/Common/UnitTimeSpan.h"
@@ -76,6 +79,34 @@ TEST_F(DeviceQueriesTest, TheInstallerIsAskedForInTheWayThatTheSystemVersionAllo
         EXPECT_EQ(PlatformUtility::GetInstallerPackageName(), source) << osText;
     }
     EXPECT_THAT(TakeErrors(), ElementsAre("Cannot extract OS version from string: Toaster 12"));
+}
+
+TEST_F(DeviceQueriesTest, OnlyAnEventDispatcherMadeForTheCallTakesItsDragThreshold) {
+    // A press that moves 60 pixels over a button in a scroll view is a tap below the threshold and a drag above it.
+    const auto buildScrollView = [this] {
+        Build(R"({"Canvas": {}, "children": {"View": {
+            "RectTransform": {"sizeDelta": 1000}, "Image": {}, "ScrollView": {"content": "Content", "vertical": false},
+            "children": {"Content": {"RectTransform": {"sizeDelta": [3000, 1000]},
+                                     "children": {"Item": {"template": "templates/ui/Button"}}}}}}})");
+    };
+    const auto clicksOfAShortDrag = [this] {
+        int clicks = 0;
+        Find<Engine::Button>("Item").onClick.Subscribe([&clicks] { ++clicks; });
+        const Engine::Vec2 start = *Engine::EventSystem::FindTapPoint("Item");
+        Press(start);
+        MoveTo(start + Engine::Vec2(60, 0), 5);
+        Release();
+        return clicks;
+    };
+    ASSERT_FALSE(app->FindLocal<Engine::EventSystem>());
+    InputUtility::CreateEventSystem(100);
+    buildScrollView();
+    EXPECT_EQ(clicksOfAShortDrag(), 1);
+
+    Restart();
+    buildScrollView();
+    InputUtility::CreateEventSystem(100);
+    EXPECT_EQ(clicksOfAShortDrag(), 0);
 }
 
 TEST_F(DeviceQueriesTest, TheSafestAreaIsCentredAndANotchIsSimulatedOnlyInTheTools) {
