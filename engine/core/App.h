@@ -54,6 +54,12 @@ public:
         return *static_cast<T*>(Keep(KeyOf<T>(), std::move(made)));
     }
 
+    /// This run's `T` if it has been made, else null. Main thread only.
+    template <class T>
+    T* FindLocal() const {
+        return static_cast<T*>(Find(KeyOf<T>()));
+    }
+
     /// Sets what stands behind one of the interfaces of `platform/`.
     template <class Interface>
     void Provide(std::shared_ptr<Interface> service) {

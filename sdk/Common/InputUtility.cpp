@@ -1,5 +1,6 @@
 #include "sdk/Common/InputUtility.h"
 
+#include "engine/core/App.h"
 #include "engine/core/Input.h"
 #include "engine/ui/input/EventSystem.h"
 
@@ -19,7 +20,10 @@ bool GetBackButtonUp() {
 }
 
 void CreateEventSystem(int pixelDragThreshold) {
-    Engine::EventSystem::Instance().SetDragThreshold(pixelDragThreshold);
+    // One that is already there, the game's own, keeps its threshold.
+    if (!Engine::App::Current().FindLocal<Engine::EventSystem>()) {
+        Engine::EventSystem::Instance().SetDragThreshold(pixelDragThreshold);
+    }
 }
 
 } // namespace Zandrix::InputUtility

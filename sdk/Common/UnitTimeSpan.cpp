@@ -57,7 +57,11 @@ UnitTimeSpan UnitTimeSpan::Parse(std::string_view text) {
         return Zero;
     }
 
-    std::string rest(text.substr(number.size()));
+    // The word is what is left once the number is taken out wherever it stands, so "2 h 2" is read as 2 hours.
+    std::string rest(text);
+    for (auto at = rest.find(number); at != std::string::npos; at = rest.find(number, at)) {
+        rest.erase(at, number.size());
+    }
     std::erase(rest, '.');
     const std::string word = Storages::LowerCased(Storages::Trimmed(rest));
     for (const UnitInfo& info : Units) {

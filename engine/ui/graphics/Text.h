@@ -20,7 +20,10 @@ public:
     void SetFont(Asset<Font> value) { font = std::move(value); }
     int FontSize() const { return fontSize; }
     void SetFontSize(int value) { fontSize = value; }
+    float LineSpacing() const { return lineSpacing; }
     void SetLineSpacing(float value) { lineSpacing = value; }
+    /// Canvas units, at the size asked for.
+    float OutlineWidth() const { return outlineWidth; }
 
     /// Where each character stands, in the object's own space. Valid until the text or its rectangle changes.
     const TextLayout& Layout() const;

@@ -1,3 +1,4 @@
+#include "engine/render/text/Typeface.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/Common/ThisStageManager.h"
@@ -13,6 +14,8 @@ struct Device {
     std::string skip;
     std::string failed;
     std::string completed;
+    int completedSize;
+    float completedSpacing;
 };
 
 class ScreensTest : public GameFlowTest, public testing::WithParamInterface<Device> {
@@ -40,6 +43,23 @@ protected:
     }
 };
 
+/// How far the ink of each line of a text reaches down and up, outline included.
+std::vector<std::pair<float, float>> InkOfLines(const Text& text) {
+    const TextLayout& layout = text.Layout();
+    const float outline = text.OutlineWidth() * layout.fontSize / static_cast<float>(text.FontSize());
+    std::vector<std::pair<float, float>> lines(
+        layout.lineCount, {std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()});
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        const GlyphBitmap ink = glyph.face->Rasterize(glyph.glyph, layout.fontSize, outline);
+        if (ink.size.y > 0) {
+            auto& [bottom, top] = lines[glyph.line];
+            bottom = std::min(bottom, glyph.origin.y + static_cast<float>(ink.bearing.y));
+            top = std::max(top, glyph.origin.y + static_cast<float>(ink.bearing.y + ink.size.y));
+        }
+    }
+    return lines;
+}
+
 TEST_P(ScreensTest, EveryScreenSpeaksTheLanguageAndFits) {
     setup.language = GetParam().language;
     setup.size = GetParam().size;
@@ -62,12 +82,20 @@ TEST_P(ScreensTest, EveryScreenSpeaksTheLanguageAndFits) {
     RunFor(1);
     ExpectTidy({"ClearBanner", "SkinGauge", "PlusButton", "NextButton", "CrossPromotionAdButton"});
     EXPECT_EQ(TextOf("ClearBanner"), GetParam().completed);
+    const Text& completed = *Find("ClearBanner").GetComponentBelow<Text>();
+    EXPECT_EQ(completed.FontSize(), GetParam().completedSize);
+    EXPECT_FLOAT_EQ(completed.LineSpacing(), GetParam().completedSpacing);
+    const auto lines = InkOfLines(completed);
+    for (std::size_t line = 1; line < lines.size(); ++line) {
+        EXPECT_GT(lines[line - 1].first, lines[line].second) << "line " << line << " meets the one above";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(, ScreensTest,
-                         testing::Values(Device{"fr", {540, 960}, "SKIP", "LEVEL FAILED…", "LEVEL\nCOMPLETED!"},
-                                         Device{"ja", {432, 960}, "スキップ", "失敗…", "レベル\nコンプリート!"},
-                                         Device{"zh", {720, 960}, "跳过", "失败…", "通关！"}),
-                         [](const auto& test) { return test.param.language; });
+INSTANTIATE_TEST_SUITE_P(
+    , ScreensTest,
+    testing::Values(Device{"fr", {540, 960}, "SKIP", "LEVEL FAILED…", "LEVEL\nCOMPLETED!", 100, 0.82f},
+                    Device{"ja", {432, 960}, "スキップ", "失敗…", "レベル\nコンプリート!", 80, 1},
+                    Device{"zh", {720, 960}, "跳过", "失败…", "通关！", 100, 0.82f}),
+    [](const auto& test) { return test.param.language; });
 
 } // namespace

@@ -1,4 +1,7 @@
+#include "engine/ui/input/Button.h"
+#include "engine/ui/input/EventSystem.h"
 #include "sdk/Common/DateText.h"
+#include "sdk/Common/InputUtility.h"
 #include "sdk/Common/PlatformUtility.h"
 #include "sdk/Common/ScreenUtility.h"
 #include "sdk/Common/UnitTimeSpan.h"
@@ -16,6 +19,18 @@ TEST(UnitTimeSpanTest, ReadsANumberAndAUnitAndWritesThemBack) {
         {"3 min.", "3.00m"},        {"0 years", "0.00s"},         {"-1234567 msec", "-1,234,567.00ms"},
         {"999.999 s", "1,000.00s"}, {"5 years", "refused"},       {"days", "refused"},
         {"5", "refused"},           {"1.2.3 seconds", "refused"}, {"", "refused"},
+    };
+    for (const auto& [text, written] : cases) {
+        const auto span = UnitTimeSpan::TryParse(text);
+        EXPECT_EQ(span ? span->ToString() : "refused", written) << text;
+    }
+}
+
+TEST(UnitTimeSpanTest, TheUnitIsWhatIsLeftOnceTheNumberIsTakenOutWhereverItRecurs) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"1.5 days", "1.50d"}, {"2 h", "2.00h"},      {"3ms", "3.00ms"},         {"10 minutes", "10.00m"},
+        {"2 h 2", "2.00h"},    {"7sec7", "7.00s"},    {"1.5 days 1.5", "1.50d"}, {"5 s 5 5", "5.00s"},
+        {"5 s 55", "5.00s"},   {"12 h 1", "refused"}, {"1 day 12", "refused"},   {"55 s 5", "refused"},
     };
     for (const auto& [text, written] : cases) {
         const auto span = UnitTimeSpan::TryParse(text);
@@ -64,6 +79,34 @@ TEST_F(DeviceQueriesTest, TheInstallerIsAskedForInTheWayThatTheSystemVersionAllo
         EXPECT_EQ(PlatformUtility::GetInstallerPackageName(), source) << osText;
     }
     EXPECT_THAT(TakeErrors(), ElementsAre("Cannot extract OS version from string: Toaster 12"));
+}
+
+TEST_F(DeviceQueriesTest, OnlyAnEventDispatcherMadeForTheCallTakesItsDragThreshold) {
+    // A press that moves 60 pixels over a button in a scroll view is a tap below the threshold and a drag above it.
+    const auto buildScrollView = [this] {
+        Build(R"({"Canvas": {}, "children": {"View": {
+            "RectTransform": {"sizeDelta": 1000}, "Image": {}, "ScrollView": {"content": "Content", "vertical": false},
+            "children": {"Content": {"RectTransform": {"sizeDelta": [3000, 1000]},
+                                     "children": {"Item": {"template": "templates/ui/Button"}}}}}}})");
+    };
+    const auto clicksOfAShortDrag = [this] {
+        int clicks = 0;
+        Find<Engine::Button>("Item").onClick.Subscribe([&clicks] { ++clicks; });
+        const Engine::Vec2 start = *Engine::EventSystem::FindTapPoint("Item");
+        Press(start);
+        MoveTo(start + Engine::Vec2(60, 0), 5);
+        Release();
+        return clicks;
+    };
+    ASSERT_FALSE(app->FindLocal<Engine::EventSystem>());
+    InputUtility::CreateEventSystem(100);
+    buildScrollView();
+    EXPECT_EQ(clicksOfAShortDrag(), 1);
+
+    Restart();
+    buildScrollView();
+    InputUtility::CreateEventSystem(100);
+    EXPECT_EQ(clicksOfAShortDrag(), 0);
 }
 
 TEST_F(DeviceQueriesTest, TheSafestAreaIsCentredAndANotchIsSimulatedOnlyInTheTools) {
