@@ -55,6 +55,28 @@ TEST_F(WeightTest, ItsRockIsLooseOnlyWhileBothEndsOfTheChainAreInHoles) {
     EXPECT_THAT(Find("Rock").Position(), IsNear({0, 0, -2.45f}, 0.05f));
 }
 
+TEST_F(WeightTest, ADragHoldsALooseRockStillButLetsGoOfNoRockThatItDidNotHold) {
+    PlayStage(R"({"BaseStage": {}, "children": {
+        "Weight": {"template": "templates/parts/BreakableWeight", "position": [-1.5, 0, -3]},
+        "Loose": {"template": "templates/parts/Boulder", "position": [0.5, 0, -2.45], "Rock": {}},
+        "Scissors": {"template": "templates/parts/Cutter", "position": [2, 0, -2.7]}}})");
+    RunFor(1);
+    const RigidBody& held = Find<RigidBody>("Rock");
+    const RigidBody& loose = Find<RigidBody>("Loose");
+    ASSERT_TRUE(held.IsKinematic());
+    ASSERT_FALSE(loose.IsKinematic());
+
+    bool wasLooseHeld = false;
+    CurrentStage()->onReleaseAction.Subscribe([&] { wasLooseHeld = loose.IsKinematic(); });
+    for (const int drag : {1, 2}) {
+        Play(R"([{"drag": "Scissors", "to": [2, 0], "hold": 0.5}])");
+        EXPECT_TRUE(std::exchange(wasLooseHeld, false)) << "drag " << drag;
+        RunFor(0.5);
+        EXPECT_FALSE(loose.IsKinematic()) << "after drag " << drag;
+        EXPECT_TRUE(held.IsKinematic()) << "after drag " << drag;
+    }
+}
+
 TEST_F(WeightTest, ADeadlyWeightLosesTheStageOnlyBeforeTheClear) {
     for (const bool isCleared : {false, true}) {
         PlayStage(R"({"BaseStage": {"humanCount": 1}, "children": {
