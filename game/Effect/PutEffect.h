@@ -3,7 +3,12 @@
 #include "framework/Effect/BaseEffect.h"
 #include "framework/Spawner/ObjectType.h"
 
-// Each comes back empty, or does nothing, when the spawner tables lack the type.
+#include <string_view>
+
+/// The error for a part that wanted something which the spawner tables lack. `user` says who goes without it.
+void ReportMissing(Velmora::ObjectType type, std::string_view user);
+
+// When the spawner tables lack the type, each logs an error and comes back empty, or does nothing.
 
 /// A throw-away effect at the origin of `parent`, which takes it along when it goes. It keeps its size and rotation.
 Engine::Ref<Velmora::BaseEffect> PutEffect(Velmora::ObjectType type, Engine::Ref<Engine::SceneObject> parent);

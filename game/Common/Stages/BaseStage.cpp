@@ -66,7 +66,9 @@ bool BaseStage::CountRescue() {
     }
     currentState = State::LevelClear;
     for (const auto& human : humans) {
-        human->MyHuman()->PlayRescue();
+        if (const auto person = human->MyHuman()) {
+            person->PlayRescue();
+        }
     }
     Zandrix::DoAfterSeconds(*this, RunOnSeconds, [this] { StopRotators(); });
     return true;

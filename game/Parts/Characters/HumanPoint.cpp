@@ -13,6 +13,9 @@ void HumanPoint::Describe(Engine::Fields<HumanPoint>& fields) {
 
 void HumanPoint::OnCreate() {
     const auto model = PutModel(Velmora::ObjectType::HumanModel, Owner());
+    if (!model) {
+        return;
+    }
     if (isRight) {
         Owner().Rotate({0, 0, 180});
     }

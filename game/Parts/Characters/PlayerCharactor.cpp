@@ -274,40 +274,23 @@ void PlayerCharactor::BeStung() {
     }
 }
 
-void PlayerCharactor::BeCrushed() {
-    if (isDead) {
-        return;
-    }
-    Succumb();
-    // Somebody who is still pinned lies flat already.
-    if (situation != Situation::Rock || myState == State::Rescued) {
-        myModel->Knockdown(QuickFade);
-        OnDeath();
-    }
-}
-
 void PlayerCharactor::Die(bool bleeds) {
     CurrentStage()->Failed();
     // Blow upon blow must not put the failure screen off, nor report the failure again.
-    if (isDead) {
+    if (std::exchange(isDead, true)) {
         return;
     }
-    Succumb();
+    StopAllRoutines();
+    fukidashi->SetActive(false);
+    myModel->BePainFullFace(MoodFade);
     myModel->Knockdown(QuickFade);
     if (bleeds) {
         myModel->PlayBloodEffect();
     }
-    Zandrix::DoAfterSeconds(*this, GameOverSeconds, [] { ThisGameManager::GetInstance().GameOver(); });
-}
-
-void PlayerCharactor::Succumb() {
-    isDead = true;
-    StopAllRoutines();
-    fukidashi->SetActive(false);
-    myModel->BePainFullFace(MoodFade);
     if (helmet) {
         helmet->Unfasten();
     }
+    Zandrix::DoAfterSeconds(*this, GameOverSeconds, [] { ThisGameManager::GetInstance().GameOver(); });
 }
 
 void PlayerCharactor::OnCollisionEnter(const Engine::Collision& collision) {

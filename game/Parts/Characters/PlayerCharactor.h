@@ -37,8 +37,6 @@ public:
     void Escape();
     /// The weight is off them.
     void GameClear();
-    /// A deadly weight has come down on them. Whoever calls this reports the failure.
-    void BeCrushed();
     void OnDeath() { Flatten(); }
 
     /// Unless forced, only while the stage is playable.
@@ -68,8 +66,6 @@ private:
 
     void Rejoice();
     void Die(bool bleeds);
-    /// What every death has in common.
-    void Succumb();
     void ReportRescue(Engine::Ref<BaseStage> stage);
     Engine::Routine ReportOnceStanding();
     Engine::Routine GetUp();

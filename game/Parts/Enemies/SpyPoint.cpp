@@ -18,6 +18,9 @@ void SpyPoint::Describe(Engine::Fields<SpyPoint>& fields) {
 
 void SpyPoint::OnCreate() {
     const Ref<SceneObject> model = Spawn();
+    if (!model) {
+        return;
+    }
     model->SetLocalRotation(Engine::NoRotation);
     if (isLeft) {
         Owner().Rotate({0, 0, 180});

@@ -3,6 +3,7 @@
 #include "engine/physics/Collision.h"
 #include "framework/Effect/BaseEffect.h"
 #include "framework/Spawner/ObjectPutter.h"
+#include "game/Effect/PutEffect.h"
 #include "game/Parts/World.h"
 
 namespace {
@@ -26,6 +27,10 @@ void Bomb::OnCollisionEnter(const Engine::Collision& collision) {
 void Bomb::PlayEffect() {
     using namespace Velmora;
     const auto blast = ObjectPutter::Instance().PutObject(SpawnerType::Effect, ObjectType::ExplosionEffect);
+    if (!blast) {
+        ReportMissing(ObjectType::ExplosionEffect, Owner().Path());
+        return;
+    }
     const auto backToPool = [blast, scale = blast->LocalScale()] {
         blast->SetLocalScale(scale);
         blast->SetActive(false);

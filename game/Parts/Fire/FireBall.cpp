@@ -37,12 +37,18 @@ void FireBall::Extinguished() {
     GetComponent<Engine::RigidBody>()->SetConstraints(Engine::Constraints::None);
 }
 
+// Once out, the ball is on the layer of connected plugs, which must still meet people and balloons, so the flame
+// decides.
 void FireBall::OnCollisionEnter(const Engine::Collision& collision) {
-    Scorch(collision.collider.Owner());
+    if (burning) {
+        Scorch(collision.collider.Owner());
+    }
 }
 
 void FireBall::OnTriggerEnter(Engine::Collider& other) {
-    Scorch(other.Owner());
+    if (burning) {
+        Scorch(other.Owner());
+    }
 }
 
 void FireBall::OnParticleHit(Engine::SceneObject& /*source*/) {

@@ -2,7 +2,7 @@
 
 #include "framework/Effect/BaseEffect.h"
 
-/// A ball that burns characters and bursts balloons, even once it has been put out.
+/// A ball that burns characters and bursts balloons, until it is put out.
 class FireBall : public Engine::Component {
 public:
     bool IsBurning() const { return burning; }

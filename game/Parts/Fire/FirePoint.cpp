@@ -20,8 +20,10 @@ void Scorch(const Engine::Collider& touched) {
 void FirePoint::OnCreate() {
     maxHelth = helth;
     effect = PutEffect(Velmora::ObjectType::FireEffect, Owner());
-    effect->Play();
-    maxFireSize = effect->MyEffect()->StartSize().max;
+    if (effect) {
+        effect->Play();
+        maxFireSize = effect->MyEffect()->StartSize().max;
+    }
 }
 
 void FirePoint::OnCollisionEnter(const Engine::Collision& collision) {
@@ -41,13 +43,17 @@ void FirePoint::Decrease() {
     }
     --helth;
     const float rate = static_cast<float>(helth) / static_cast<float>(maxHelth);
-    effect->MyEffect()->SetStartSize({0, Engine::Lerp(EmberSize, maxFireSize, rate)});
+    if (effect) {
+        effect->MyEffect()->SetStartSize({0, Engine::Lerp(EmberSize, maxFireSize, rate)});
+    }
     if (helth == 0) {
         Stop();
     }
 }
 
 void FirePoint::Stop() {
-    effect->Stop();
+    if (effect) {
+        effect->Stop();
+    }
     GetComponent<Engine::Collider>()->SetEnabled(false);
 }

@@ -53,7 +53,7 @@ void Windmill::Celebrate() {
         spyPoint->Owner().SetLocalEulerAngles(SpyTurn);
         spy->PlayDance(0);
     }
-    if (humanPoint) {
-        humanPoint->MyHuman()->PlayDance(0);
+    if (const auto human = humanPoint ? humanPoint->MyHuman() : nullptr) {
+        human->PlayDance(0);
     }
 }

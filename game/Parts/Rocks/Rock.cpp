@@ -8,6 +8,8 @@
 #include "game/Parts/World.h"
 #include "sdk/Common/ComponentExtensions.h"
 
+#include <utility>
+
 using Engine::ForceMode;
 using Engine::RigidBody;
 using Engine::Vec3;
@@ -78,13 +80,17 @@ bool Rock::IsOnFloor() const {
 }
 
 void Rock::OnHang() {
-    if (IsOnFloor()) {
+    // One that something else holds still is left to it.
+    if (IsOnFloor() && !myRb->IsKinematic()) {
         myRb->SetKinematic(true);
+        isHeldForDrag = true;
     }
 }
 
 void Rock::OnRelease() {
-    Zandrix::DoAfterFrames(*this, FramesHeldAfterDrag, [this] { myRb->SetKinematic(false); });
+    if (std::exchange(isHeldForDrag, false)) {
+        Zandrix::DoAfterFrames(*this, FramesHeldAfterDrag, [this] { myRb->SetKinematic(false); });
+    }
 }
 
 bool Rock::Explode(Vec3 /*bombPos*/) {

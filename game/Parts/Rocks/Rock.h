@@ -30,6 +30,7 @@ private:
     Engine::Ref<Engine::SceneObject> rockFragmentsParent; ///< Its children are inactive until the rock bursts.
     Engine::Ref<Engine::RigidBody> myRb;
     Engine::Ref<ConnectPoint> mycp;
+    bool isHeldForDrag = false; ///< The drag in progress has made it kinematic.
 };
 
 /// Puts the shared rock model below itself.

@@ -49,5 +49,8 @@ void Weight::OnRemove() {
         return;
     }
     StopAllRoutines();
-    (humanPoint ? humanPoint->MyHuman() : Engine::Scene::Instance().FindComponent<PlayerCharactor>())->GameClear();
+    if (const auto human =
+            humanPoint ? humanPoint->MyHuman() : Engine::Scene::Instance().FindComponent<PlayerCharactor>()) {
+        human->GameClear();
+    }
 }

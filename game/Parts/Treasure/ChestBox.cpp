@@ -113,9 +113,11 @@ void ChestBox::Open() {
     if (!coinEffect) {
         coinEffect = PutEffect(Velmora::ObjectType::CoinEffect, Owner());
     }
-    coinEffect->Owner().SetParent(Owner());
-    coinEffect->Owner().SetLocalPosition(Vec3{0});
-    coinEffect->Play();
+    if (coinEffect) {
+        coinEffect->Owner().SetParent(Owner());
+        coinEffect->Owner().SetLocalPosition(Vec3{0});
+        coinEffect->Play();
+    }
 
     using Velmora::SoundManager;
     SoundManager::Instance().Play(Velmora::SoundType::SE, SoundManager::AudioType::ChestBoxOpen, 0, OpenVolume);

@@ -62,7 +62,9 @@ void Peg::OnTouch() {
 }
 
 void Peg::Break() {
-    PutEffect(Velmora::ObjectType::PegBreakEffect, Owner())->Emit(Shards);
+    if (const auto shards = PutEffect(Velmora::ObjectType::PegBreakEffect, Owner())) {
+        shards->Emit(Shards);
+    }
     head->StopAllTweens();
     Owner().ChildrenView().front()->SetActive(false);
     GetComponent<Engine::Collider>()->SetEnabled(false);
@@ -70,6 +72,9 @@ void Peg::Break() {
 
 void Peg::TossCoin() {
     const auto effect = PutEffect(Velmora::ObjectType::CoinEffect, Owner().Parent());
+    if (!effect) {
+        return;
+    }
     effect->PlayEffect(Owner().Position() + World::TowardCamera, 1);
     // A board of pegs makes hundreds of these.
     Zandrix::DoAfterFlagActivated(

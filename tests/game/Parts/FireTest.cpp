@@ -4,6 +4,7 @@
 #include "game/Common/ThisGameManager.h"
 #include "game/Common/ThisStageManager.h"
 #include "game/Parts/Chains/BalloonModel.h"
+#include "game/Parts/Characters/PlayerCharactor.h"
 #include "game/Parts/Enemies/Spy.h"
 #include "game/Parts/Fire/FireBall.h"
 #include "game/Parts/Fire/FirePoint.h"
@@ -68,6 +69,27 @@ TEST_F(FireTest, ASprayPutsOutFiresAndFireBalls) {
     RunFor(2);
     EXPECT_FALSE(Find<FireBall>("Coal").IsBurning());
     EXPECT_FALSE(Find("Flames").GetComponentBelow<ParticleSystem>()->IsEmitting());
+}
+
+TEST_F(FireTest, AFireBallThatIsOutBurnsNobodyAndBurstsNoBalloon) {
+    for (const bool isDoused : {false, true}) {
+        PlayWith(R"(
+            "Person": { "template": "templates/people/Person", "position": [-1.5, 0, -3],
+                        "HumanPoint": { "rescueSituation": "Targeted" } },
+            "Mount": { "template": "templates/parts/WallHole", "position": [1.5, 0, -1] },
+            "Balloon": { "template": "templates/parts/Balloon", "position": [1.5, 0, -1] },
+            "Coal": { "template": "templates/fire/FireBall", "position": [0, 0, -2.78] })");
+        const auto person = Find<HumanPoint>("Person").MyHuman();
+        const auto balloon = Find("Balloon").GetComponentBelow<BalloonModel>(Search::All);
+        FireBall& coal = Find<FireBall>("Coal");
+        if (isDoused) {
+            coal.Extinguished();
+        }
+        Drop(coal.Owner(), {1.5f, 1.6f});
+        EXPECT_EQ(balloon->Breaking(), !isDoused);
+        Drop(coal.Owner(), {-1.5f, -1.4f});
+        EXPECT_EQ(person->IsDead(), !isDoused);
+    }
 }
 
 TEST_F(FireTest, BombsDoNotSetEachOtherOff) {

@@ -7,6 +7,10 @@
 #include "game/Effect/BubbleEffect.h"
 #include "game/Parts/Characters/CharactorModel.h"
 #include "game/Parts/Characters/PlayerCharactor.h"
+#include "game/Parts/Fire/Bomb.h"
+#include "game/Parts/Fire/FirePoint.h"
+#include "game/Parts/Treasure/ChestBox.h"
+#include "game/Parts/Treasure/Peg.h"
 #include "game/Parts/World.h"
 #include "tests/support/GameTest.h"
 
@@ -130,6 +134,34 @@ TEST_F(PeopleTest, BlowUponBlowTakesTheHelmetOffAndDoesNotPutOffTheFailure) {
 
     RunFor(1);
     EXPECT_GT(glm::distance(shell.Position(), person.MyModel()->HeadTrans()->Position()), 1);
+}
+
+TEST_F(PeopleTest, PartsWhoseModelsAndEffectsTheSpawnerTablesLackSayWhichAndThePlayGoesOn) {
+    WriteAsset("Spawner/SpawnerTable_MapObject", R"({ "spawnerType": "MapObject", "infoList": [] })");
+    WriteAsset("Spawner/SpawnerTable_Effect", R"({ "spawnerType": "Effect", "infoList": [] })");
+    PlayStage(R"({ "BaseStage": {}, "children": {
+        "Person": { "template": "templates/people/Person", "position": [-1.5, 0, -3] },
+        "Spy": { "template": "templates/enemies/Spy", "position": [0, 0, -3] },
+        "Chest": { "template": "templates/treasure/Chest", "position": [1.5, 0, -2.65], "overrides": { "Hole": null } },
+        "Fire": { "template": "templates/fire/Fire", "position": [-2, 0, 1] },
+        "Peg": { "template": "templates/treasure/Peg", "position": [0, 0, 2] },
+        "Bomb": { "template": "templates/fire/MiniBomb", "position": [2, 0, 2] }
+    } })");
+    EXPECT_FALSE(Find<HumanPoint>("Person").MyHuman());
+    for (int hit = 0; hit < 5; ++hit) {
+        Find<FirePoint>("Flames").Decrease();
+    }
+    Find<Peg>("Peg").Break();
+    Find<Bomb>("Bomb").PlayEffect();
+
+    Find<ChestBox>("Box").Explode(Vec3{0});
+    EXPECT_TRUE(CurrentStage()->IsLevelClear());
+    EXPECT_TRUE(RunUntil([] { return IsShown(PanelType::LevelClear); }));
+    const auto errors = TakeErrors();
+    for (const std::string_view type :
+         {"HumanModel", "SpyModel", "CoinEffect", "FireEffect", "PegBreakEffect", "ExplosionEffect"}) {
+        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(fmt::format("No {} in the spawner tables", type))));
+    }
 }
 
 TEST_F(PeopleTest, TheCryForHelpIsInThePlayersLanguageAndTurnsAwayFromTheEdge) {

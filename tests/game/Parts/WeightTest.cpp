@@ -1,5 +1,7 @@
 #include "game/Parts/Rocks/Weight.h"
 
+#include "engine/physics/Colliders.h"
+#include "framework/Spawner/ObjectPutter.h"
 #include "game/Common/ThisStageManager.h"
 #include "game/Parts/Characters/PlayerCharactor.h"
 #include "sdk/User/UserDataManager.h"
@@ -53,6 +55,28 @@ TEST_F(WeightTest, ItsRockIsLooseOnlyWhileBothEndsOfTheChainAreInHoles) {
     EXPECT_THAT(Find("Rock").Position(), IsNear({0, 0, -2.45f}, 0.05f));
 }
 
+TEST_F(WeightTest, ADragHoldsALooseRockStillButLetsGoOfNoRockThatItDidNotHold) {
+    PlayStage(R"({"BaseStage": {}, "children": {
+        "Weight": {"template": "templates/parts/BreakableWeight", "position": [-1.5, 0, -3]},
+        "Loose": {"template": "templates/parts/Boulder", "position": [0.5, 0, -2.45], "Rock": {}},
+        "Scissors": {"template": "templates/parts/Cutter", "position": [2, 0, -2.7]}}})");
+    RunFor(1);
+    const RigidBody& held = Find<RigidBody>("Rock");
+    const RigidBody& loose = Find<RigidBody>("Loose");
+    ASSERT_TRUE(held.IsKinematic());
+    ASSERT_FALSE(loose.IsKinematic());
+
+    bool wasLooseHeld = false;
+    CurrentStage()->onReleaseAction.Subscribe([&] { wasLooseHeld = loose.IsKinematic(); });
+    for (const int drag : {1, 2}) {
+        Play(R"([{"drag": "Scissors", "to": [2, 0], "hold": 0.5}])");
+        EXPECT_TRUE(std::exchange(wasLooseHeld, false)) << "drag " << drag;
+        RunFor(0.5);
+        EXPECT_FALSE(loose.IsKinematic()) << "after drag " << drag;
+        EXPECT_TRUE(held.IsKinematic()) << "after drag " << drag;
+    }
+}
+
 TEST_F(WeightTest, ADeadlyWeightLosesTheStageOnlyBeforeTheClear) {
     for (const bool isCleared : {false, true}) {
         PlayStage(R"({"BaseStage": {"humanCount": 1}, "children": {
@@ -68,18 +92,29 @@ TEST_F(WeightTest, ADeadlyWeightLosesTheStageOnlyBeforeTheClear) {
     }
 }
 
-TEST_F(WeightTest, ADeadlyWeightFlattensThePersonAndNothingThatFollowsChangesTheOneFailure) {
+TEST_F(WeightTest, ADeadlyWeightLosesTheStageButKillsNobodyAndNothingThatFollowsChangesTheOneFailure) {
     PlayStage(R"({"BaseStage": {}, "children": {
         "Spikes": {"template": "templates/parts/DeadlyWeight", "position": [1.5, 0, -2.45]},
         "Person": {"template": "templates/people/Person", "position": [-1, 0, -3], "HumanPoint": {"rescueSituation": "Targeted"}},
         "Other": {"template": "templates/people/Person", "position": [0.3, 0, -3], "HumanPoint": {"rescueSituation": "Targeted"}},
-        "Zone": {"template": "templates/parts/DangerZone", "position": [-1, 0, -3]}}})");
+        "Zone": {"template": "templates/parts/DangerZone", "position": [-1, 0, -3], "children": {
+            "Stopper": {"template": "templates/parts/Stopper", "position": [0, 0, 5]},
+            "Motor": {"template": "templates/gears/SmallMotor", "position": [2.5, 0, 5]}}}}})");
     const auto person = Find<HumanPoint>("Person").MyHuman();
     const auto other = Find<HumanPoint>("Other").MyHuman();
+    const Vec3 standing = person->GetComponent<BoxCollider>()->Size();
+    RunFor(1);
+    ASSERT_GT(std::abs(Find<RigidBody>("Gear").AngularVelocity().y), 1);
+
     Find("Spikes").SetPosition({-1, 0, 0});
     ASSERT_TRUE(RunUntil([] { return IsShown(PanelType::Continue); }));
-    EXPECT_TRUE(person->IsDead());
-    EXPECT_FALSE(other->IsDead());
+    EXPECT_TRUE(CurrentStage()->IsFailed());
+    EXPECT_TRUE(Velmora::ObjectPutter::Instance().HasSpawner(Velmora::ObjectType::BloodEffect));
+    EXPECT_FALSE(Find<Collider>("Trigger").IsEnabled());
+    RunFor(1);
+    EXPECT_LT(std::abs(Find<RigidBody>("Gear").AngularVelocity().y), 0.05f);
+    EXPECT_FALSE(person->IsDead());
+    EXPECT_EQ(person->GetComponent<BoxCollider>()->Size(), standing);
 
     other->BeStung();
     CurrentStage()->Rescued();
