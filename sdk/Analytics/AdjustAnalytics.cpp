@@ -9,6 +9,7 @@
 #include "sdk/Analytics/FirebaseAnalytics.h"
 #include "sdk/Common/ApplicationStatusDetector.h"
 #include "sdk/Common/PlatformUtility.h"
+#include "sdk/Consent/ConsentManager.h"
 #include "sdk/Storages/EncryptedPrefs.h"
 
 #include <algorithm>
@@ -100,7 +101,7 @@ void AdjustAnalytics::Activate(bool active, const std::string& appToken) {
 
     Service().Start(Configure(appToken));
     Service().SetEnabled(true);
-    Service().SetMeasurementConsent(true);
+    Service().SetMeasurementConsent(!Consent::ConsentManager::HasRefusedOnPlatform());
     Service().RequestDeviceId(Engine::OnMainThread(
         [](const std::string& id) { FirebaseAnalytics::Instance().SetUserPropertyOfAdjustId(id); }));
     Service().RequestSource(Engine::OnMainThread(SaveSource));

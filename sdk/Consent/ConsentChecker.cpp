@@ -17,8 +17,8 @@ Status LoadConsent(std::string_view key) {
     return static_cast<Status>(Preferences::Instance().GetInt(key, static_cast<int>(Status::Unknown)));
 }
 
-void SaveConsented(std::string_view key) {
-    Preferences::Instance().SetInt(key, static_cast<int>(Status::Consented));
+void SaveConsent(std::string_view key, Status status) {
+    Preferences::Instance().SetInt(key, static_cast<int>(status));
     Preferences::Instance().Save();
 }
 
@@ -51,7 +51,14 @@ void ApplovinConsentChecker::SetConsentedAll() {
     auto& mediation = Engine::Service<Platform::AdMediationService>();
     mediation.SetHasUserConsent(true);
     mediation.SetDoNotSell(false);
-    SaveConsented(ConsentKey);
+    SaveConsent(ConsentKey, Status::Consented);
+}
+
+void ApplovinConsentChecker::SetRefusedAll() {
+    auto& mediation = Engine::Service<Platform::AdMediationService>();
+    mediation.SetHasUserConsent(false);
+    mediation.SetDoNotSell(true);
+    SaveConsent(ConsentKey, Status::Denied);
 }
 
 void ApplovinConsentChecker::Reset() {
@@ -72,7 +79,7 @@ IronsourceConsentChecker& IronsourceConsentChecker::Instance() {
 }
 
 void IronsourceConsentChecker::SetConsentedAll() {
-    SaveConsented(ConsentKey);
+    SaveConsent(ConsentKey, Status::Consented);
 }
 
 void IronsourceConsentChecker::Reset() {

@@ -38,6 +38,8 @@ public:
     /// Starts the mediation, to learn from it whether consent is needed here.
     void Init(float timeout, StatusHandler inited) override;
     void SetConsentedAll() override;
+    /// Tells the mediation service that the user has not consented and opts out of the sale of their data.
+    void SetRefusedAll();
     void Reset() override;
     Ternary GetSensitivity() const override;
     Status GetConsent() const override;

@@ -13,7 +13,9 @@
 #include "sdk/UI/Dialogs/TopDialogsManager.h"
 #include "sdk/UI/LocalizationManager.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace Zandrix::Consent {
 
@@ -56,6 +58,15 @@ void UpdateInformation(std::function<void(ConsentPlatform::Status)> updated) {
         false, Engine::OnMainThread([updated = std::move(updated)](const std::optional<std::string>& error) {
             updated(error ? ConsentPlatform::Status::Unknown : Service().CurrentStatus());
         }));
+}
+
+/// Every network that the additional consent may name.
+std::vector<Ads::AdNetwork> AllNetworks() {
+    std::vector<Ads::AdNetwork> networks;
+    for (int network = 0; network <= static_cast<int>(Ads::AdNetwork::Yandex); ++network) {
+        networks.push_back(static_cast<Ads::AdNetwork>(network));
+    }
+    return networks;
 }
 
 /// Undefined while the question is open.
@@ -167,7 +178,8 @@ void ConsentManager::Finish() {
 
 void ConsentManager::Finished() {
     if (UsesMediationService()) {
-        ApplovinConsentChecker::Instance().SetConsentedAll();
+        auto& checker = ApplovinConsentChecker::Instance();
+        HasRefusedOnPlatform() ? checker.SetRefusedAll() : checker.SetConsentedAll();
     }
     Dialogs().HideAll();
     state = ActiveState::Activated;
@@ -218,6 +230,15 @@ void ConsentManager::UpdateConsentManagementPlatformStatus(ResultHandler updated
     Dialogs().ShowNative2ButtonsDialog(texts.Get("zandrix.consent.cmp.reset.title"), "",
                                        texts.Get("zandrix.consent.cmp.reset.reset"),
                                        texts.Get("zandrix.consent.cmp.reset.cancel"), onPressed, ResetButton);
+}
+
+bool ConsentManager::HasRefusedOnPlatform() {
+    // The platform leaves the additional consent once the form is answered: the providers that the user accepted.
+    if (!IsTrue(UserPrivacy::GdprApplies()) || UserPrivacy::ACString().empty()) {
+        return false;
+    }
+    const std::vector<Ternary> answers = UserPrivacy::IsConsentedWithACString(AllNetworks());
+    return std::ranges::find(answers, Ternary::False) != answers.end();
 }
 
 void ConsentManager::ResetThroughMediation(ResultHandler updated) {

@@ -42,6 +42,9 @@ public:
     bool CanUpdateConsentManagementPlatformStatus();
     /// Lets the user answer the platform's form afresh.
     void UpdateConsentManagementPlatformStatus(ResultHandler updated);
+    /// Whether the answer that the platform keeps refuses any ad provider, so that no service may be told that the
+    /// user has consented. False where the region needs no form, and while nobody has answered it.
+    static bool HasRefusedOnPlatform();
 
     void RequestNotificationIfNeeded(Action next);
     void RequestNotificationAfterNextFrameIfNeeded(Action next);

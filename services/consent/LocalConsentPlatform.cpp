@@ -73,6 +73,10 @@ std::optional<std::string> LocalConsentPlatform::SharedValue(std::string_view ke
     if (key == "IABTCF_gdprApplies" && status != Status::Unknown) {
         return status == Status::NotRequired ? "0" : "1";
     }
+    // Like the answer, what it was given under is kept between runs, and is there before this run's update.
+    if (key == "IABTCF_gdprApplies" && state.consented) {
+        return "1";
+    }
     if (key == "IABTCF_TCString" && state.consented) {
         return *state.consented ? "local-consented" : "local-refused";
     }

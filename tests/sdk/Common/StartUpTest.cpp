@@ -24,7 +24,8 @@ using Texts = std::vector<std::string>;
 
 namespace {
 
-/// A player who accepts whatever start-up asks, and notes how far it has come.
+/// A player who accepts whatever start-up asks, but for the platform's form if told otherwise, and notes how far it
+/// has come.
 class StartUpTest : public SdkTest {
 protected:
     static constexpr double ReadingSeconds = 0.25;
@@ -42,7 +43,7 @@ protected:
         host.Step(seconds);
         Observe();
         for (const auto& [dialog, button] :
-             {std::pair{"ConsentForm", "ConsentFormAccept"}, {"PreCMP", "Accept"}, {"IconDialog", "Accept"}}) {
+             {std::pair{"ConsentForm", formAnswer}, {"PreCMP", "Accept"}, {"IconDialog", "Accept"}}) {
             if (Engine::Scene::Instance().Find(dialog) && CanTap(button)) {
                 RunFor(ReadingSeconds);
                 Observe();
@@ -64,6 +65,7 @@ protected:
 
     /// The dialogs and the steps in the order seen.
     Texts timeline;
+    const char* formAnswer = "ConsentFormAccept";
 
 private:
     void Observe() {
@@ -96,6 +98,16 @@ struct FirstStart {
 
 class FirstStartTest : public StartUpTest, public WithParamInterface<FirstStart> {};
 
+/// A first answer to the platform's form, where there is one.
+struct FormAnswer {
+    const char* name;
+    const char* region;
+    const char* button;
+    bool consents;
+};
+
+class FormAnswerTest : public StartUpTest, public WithParamInterface<std::tuple<FormAnswer, bool>> {};
+
 enum class Trouble { Fails, Stalls, IsLate };
 
 /// How far start-up gets while one service is in trouble.
@@ -117,6 +129,10 @@ const Texts AllSteps{"consent", "analytics", "remote configuration", "ad units",
 
 void PrintTo(const FirstStart& start, std::ostream* out) {
     *out << start.name;
+}
+
+void PrintTo(const FormAnswer& answer, std::ostream* out) {
+    *out << answer.name;
 }
 
 void PrintTo(Trouble trouble, std::ostream* out) {
@@ -157,6 +173,43 @@ INSTANTIATE_TEST_SUITE_P(, FirstStartTest,
                                 FirstStart{"PlatformWithForm", "DE", false, {"PreCMP", "ConsentForm"}},
                                 FirstStart{"PlatformWithoutForm", "US", false, {"IconDialog"}}),
                          PrintToStringParamName());
+
+TEST_P(FormAnswerTest, TheAdServicesHearOfConsentOnlyWhereTheFormWasNotRefused) {
+    const auto& [answer, mediationAsks] = GetParam();
+    const auto told = [this] {
+        return std::pair{JournalValues("ad-mediation", "value", "setHasUserConsent"),
+                         JournalValues("attribution", "granted", "measurementConsent")};
+    };
+    const std::string consents = answer.consents ? "true" : "false";
+    BootIn(answer.region, mediationAsks);
+    formAnswer = answer.button;
+    StartSdk();
+    PlayFor(60);
+    ASSERT_TRUE(Reached("analytics")) << PrintToString(timeline);
+    EXPECT_EQ(told(), std::pair(Texts{consents}, Texts{consents}));
+    EXPECT_THAT(JournalValues("ad-mediation", "value", "setDoNotSell"),
+                ElementsAre(answer.consents ? "false" : "true"));
+    EXPECT_EQ(Consent::ConsentManager::Instance().GetConsentedToCorvanth(), Ternary::True) << "the app's own terms";
+
+    // The answer is kept, and holds while the platform cannot be reached.
+    Restart();
+    timeline.clear();
+    Local<LocalConsentPlatform>().information.Fail();
+    StartSdk();
+    PlayFor(60);
+    ASSERT_TRUE(Reached("analytics")) << PrintToString(timeline);
+    EXPECT_EQ(told(), std::pair(Texts{consents, consents}, Texts{consents, consents}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, FormAnswerTest,
+                         Combine(Values(FormAnswer{"Accepted", "DE", "ConsentFormAccept", true},
+                                        FormAnswer{"Refused", "DE", "ConsentFormRefuse", false},
+                                        FormAnswer{"WithoutForm", "US", "ConsentFormRefuse", true}),
+                                 Bool()),
+                         [](const auto& info) {
+                             return fmt::format("{}With{}Consent", std::get<0>(info.param).name,
+                                                std::get<1>(info.param) ? "Mediation" : "Platform");
+                         });
 
 TEST_F(StartUpTest, WithoutAdvertisingTheUpdateCheckFollowsAnalytics) {
     HideAsset("Settings/AdManager");

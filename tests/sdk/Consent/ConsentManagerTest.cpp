@@ -159,3 +159,24 @@ TEST_F(ConsentManagerTest, TheAdditionalConsentTextNamesNetworksByWholeIds) {
             << text;
     }
 }
+
+TEST_F(ConsentManagerTest, AnyProviderRefusedOnTheFormIsARefusal) {
+    const auto platform = std::make_shared<FixedConsentPlatform>(host);
+    app->Provide<Platform::ConsentPlatform>(platform);
+    const struct {
+        const char* applies;
+        const char* text;
+        bool refuses;
+    } cases[] = {
+        {"1", "1~89.1301.2878.3214.3234", false},
+        {"1", "1~89.1301.2878.3214", true},
+        {"1", "1~", true},
+        {"1", "", false}, // not answered yet
+        {"0", "1~", false},
+    };
+    for (const auto& [applies, text, refuses] : cases) {
+        platform->applies = applies;
+        platform->text = text;
+        EXPECT_EQ(ConsentManager::HasRefusedOnPlatform(), refuses) << applies << " " << text;
+    }
+}
