@@ -62,8 +62,10 @@ void ThisGameManager::StartGame() {
 }
 
 void ThisGameManager::GameOver() {
-    // One try fails once, however many come to harm in it.
-    if (panelSwitcher->GetPanel(PanelType::Continue)->IsActive()) {
+    // One try fails once, however many come to harm in it; and a clear that the player has taken stays a clear, though
+    // the stage runs on behind the screens that follow it.
+    const auto stage = CurrentStage();
+    if ((stage && stage->IsClearTaken()) || panelSwitcher->GetPanel(PanelType::Continue)->IsActive()) {
         return;
     }
     StageScoreManager::Default().Fail(LevelManager::Instance().CurrentLevel());

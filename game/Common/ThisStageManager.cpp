@@ -71,8 +71,13 @@ void ThisStageManager::EnterGroup(int groupId, const GroupLevelInfo& group, int 
 }
 
 void ThisStageManager::NextStage() {
+    // A stage in the middle of a group that has paid has moved the group on; any other is built again, and pays again.
+    const bool hasMovedOn = currentStage && currentStage->HasPaid() && !currentStage->IsLastStage();
     Pause();
     if (stageIsGrouping) {
+        if (!hasMovedOn) {
+            totalEarnCoinAmount = coinsBeforeStage;
+        }
         MakeStage(currentStageId);
     } else {
         const int level = CurrentLevel();
@@ -91,6 +96,7 @@ void ThisStageManager::MakeStage(const BaseLevelInfo& info) {
 
 void ThisStageManager::MakeStage(int id) {
     const Engine::Placement atOrigin{.position = Engine::Vec3{0}};
+    coinsBeforeStage = totalEarnCoinAmount;
     currentStage = targetGroupInfo->GetStage(id).Instantiate(id > 0 ? atOrigin : Engine::Placement{});
     currentStage->Prepare();
     currentStage->SetIsLastStage(id == targetGroupInfo->StageCount() - 1);

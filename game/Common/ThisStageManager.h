@@ -29,7 +29,7 @@ public:
 
     int TotalEarnCoinAmount() const { return totalEarnCoinAmount; }
     void Earn(int amount) { totalEarnCoinAmount += amount; }
-    void ResetCoinAmount() { totalEarnCoinAmount = 0; }
+    void ResetCoinAmount() { totalEarnCoinAmount = coinsBeforeStage = 0; }
 
     /// Builds the first stage of the run.
     void Prepare();
@@ -72,6 +72,8 @@ private:
     int currentGroupId = 0;
     int currentStageId = 0; ///< Within the group.
     int totalEarnCoinAmount = 0;
+    /// The total when the stage of the group in play was built: the coins of the stages before it.
+    int coinsBeforeStage = 0;
 };
 
 /// The stage being played, as the parts ask for it.

@@ -48,7 +48,16 @@ void BaseStage::Rescued() {
     }
 }
 
+void BaseStage::Failed() {
+    if (!isClearTaken) {
+        currentState = State::LevelFailed;
+    }
+}
+
 void BaseStage::Playable() {
+    if (isClearTaken) {
+        return;
+    }
     currentState = State::Playable;
     for (int held = std::exchange(heldRescues, 0); held > 0; --held) {
         Rescued();

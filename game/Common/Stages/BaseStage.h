@@ -25,6 +25,10 @@ public:
     void SetIsLastStage(bool last) { isLastStage = last; }
     /// What the stage pays, with the coins picked up so far.
     int EarnCoinAmount() const { return earnCoinAmount; }
+    /// Whether its clear has put its coins into the level's total.
+    bool HasPaid() const { return hasPaid; }
+    /// Whether the player has taken its clear on the level-clear screen.
+    bool IsClearTaken() const { return isClearTaken; }
     /// What its parts leave to chance. Each stage starts from the same seed, so a retry or the slide from the stage
     /// before meets the same numbers as a fresh launch.
     Engine::Random& Dice() { return dice; }
@@ -38,8 +42,9 @@ public:
     // From the parts.
     /// One person is safe, or one goal is reached.
     virtual void Rescued();
-    /// The part that reports this also calls `GameOver`, when it sees fit.
-    void Failed() { currentState = State::LevelFailed; }
+    /// The part that reports this also calls `GameOver`, when it sees fit. Once the player has taken the clear, nothing
+    /// fails the stage.
+    void Failed();
     /// Undoes a failure. The rescues reported meanwhile count now.
     void Playable();
     void GetCoin(int amount);
@@ -51,6 +56,8 @@ public:
     /// Pays the coins into the level's total and moves the game on; only the first call counts.
     void OnLevelClear();
     void LevelClearOnForce() { OnLevelClear(); }
+    /// From the level-clear screen: the player has chosen how to take the coins, so the clear is final.
+    void TakeClear() { isClearTaken = true; }
 
     Engine::Event<> onHangAction;
     Engine::Event<> onReleaseAction;
@@ -78,6 +85,7 @@ private:
     State currentState = State::Playable;
     bool isLastStage = true;
     bool hasPaid = false;
+    bool isClearTaken = false;
     int heldRescues = 0; ///< Reported while it was failed.
     std::vector<Engine::Ref<HumanPoint>> humans;
     std::vector<Engine::Ref<BaseGimmick>> gimmickList;

@@ -165,8 +165,20 @@ Engine::Routine LevelClearPanel::ShowNextImage() {
     });
 }
 
+bool LevelClearPanel::TakeClear() {
+    const auto stage = CurrentStage();
+    // A blow that came before the choice fails the stage all the same, and the failure screen is on its way.
+    if (choice != Choice::Open || (stage && stage->IsFailed())) {
+        return false;
+    }
+    if (stage) {
+        stage->TakeClear();
+    }
+    return true;
+}
+
 void LevelClearPanel::OnTapNext() {
-    if (choice != Choice::Open) {
+    if (!TakeClear()) {
         return;
     }
     choice = Choice::Paid;
@@ -197,7 +209,7 @@ void LevelClearPanel::Next() {
 }
 
 void LevelClearPanel::OnTapPlusCoin() {
-    if (choice != Choice::Open) {
+    if (!TakeClear()) {
         return;
     }
     choice = Choice::WatchingVideo;

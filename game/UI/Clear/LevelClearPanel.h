@@ -27,6 +27,8 @@ public:
 private:
     enum class Choice { Open = 0, WatchingVideo = 1, Paid = 2 };
 
+    /// Makes the clear final as the player chooses; false when no choice may be made now.
+    bool TakeClear();
     void CalcCoinAmount();
     int CalcAdditionProgress() const;
     void ShowGauge(bool shown);

@@ -1,4 +1,7 @@
+#include "framework/Common/MoneyManager.h"
 #include "game/Common/ThisStageManager.h"
+#include "game/Parts/Characters/HumanPoint.h"
+#include "game/Parts/Characters/PlayerCharactor.h"
 #include "game/UI/Clear/ProgressBar.h"
 #include "sdk/Ads/AdManager.h"
 #include "sdk/Storages/EncryptedPrefs.h"
@@ -110,6 +113,75 @@ TEST_F(LevelClearPanelTest, OtherGamesArePromotedFromTheEleventhLevelOn) {
         JumpTo(level);
         ReachButtons();
         EXPECT_EQ(RunUntil([] { return CanTap("CrossPromotionAdButton"); }, 3), level == 10);
+    }
+}
+
+TEST_F(LevelClearPanelTest, ABlowBehindTheScreensFailsAClearOnlyUntilThePlayerHasTakenIt) {
+    // The stage that ends each level has somebody on it whom a needle or a shot can still knock down.
+    WriteAsset("stages/one", R"({"BaseStage": {}, "children": {
+        "Person": {"template": "templates/people/Person", "position": [0, 0, -3]}}})");
+    struct Case {
+        std::string_view choice; ///< Empty for none.
+        bool isLate;             ///< The tap comes just after the blow, before the failure screen.
+        int pattern;
+        int level;   ///< At the start; from 70 on a grouped level fills less of the gauge, which then stays short.
+        float gauge; ///< Percent.
+        PanelType shownAfterBlow;
+        std::function<void()> goOn;
+        std::int64_t coins; ///< Paid once, while the level-clear screen is up.
+    };
+    const auto retryAndTakeCoins = [this] {
+        TapOn("FailedRetryButton");
+        ASSERT_TRUE(RunUntil([] { return IsShown(PanelType::Game); }));
+        CurrentStage()->Rescued();
+        TapOn("NextButton");
+    };
+    const auto watchLateVideo = [this] { ASSERT_TRUE(RunUntil([this] { return session->Dismiss(); })); };
+    for (const auto& [choice, isLate, pattern, level, gauge, shownAfterBlow, goOn, coins] :
+         {Case{"", false, 2, 70, 0, PanelType::Continue, retryAndTakeCoins, 60},
+          Case{"NextButton", true, 0, 0, 0, PanelType::Continue, retryAndTakeCoins, 30},
+          Case{"NextButton", false, 0, 0, 90, PanelType::NewSkin, [this] { TapOn("NoThanksButton"); }, 34},
+          Case{"PlusButton", false, 0, 0, 0, PanelType::LevelClear, watchLateVideo, 140}}) {
+        SCOPED_TRACE(testing::Message() << "choice \"" << choice << "\"" << (isLate ? " late" : "") << ", pattern "
+                                        << pattern);
+        LaunchPattern(pattern);
+        Zandrix::IOUtility::EncryptedPrefs::SaveEncryptedFloat(ProgressBar::Key, gauge);
+        JumpTo(level);
+        if (pattern == 2) {
+            Win();
+        }
+        ReachButtons();
+        Service<Services::LocalAdMediation>().shows.SetDelay(std::chrono::seconds(3));
+        std::vector<std::pair<std::int64_t, bool>> payments; // What was paid, and whether the clear screen was up.
+        bool hasFailed = false;
+        session->afterFrame = [&payments, &hasFailed, wallet = Coins()]() mutable {
+            if (const std::int64_t now = Coins(); now != wallet) {
+                payments.emplace_back(now - std::exchange(wallet, now), IsShown(PanelType::LevelClear));
+            }
+            hasFailed |= IsShown(PanelType::Continue);
+        };
+        const bool isTaken = !choice.empty() && !isLate;
+        if (isTaken) {
+            TapOn(choice);
+            RunFor(1);
+        }
+
+        Find<HumanPoint>("Person").MyHuman()->Knockdown(true);
+        if (isLate) {
+            RunFor(0.3);
+            TapOn(choice);
+        }
+        RunFor(1);
+        EXPECT_TRUE(IsShown(shownAfterBlow));
+        EXPECT_NE(CurrentStage()->IsFailed(), isTaken);
+        goOn();
+        Start();
+        RunFor(3);
+        EXPECT_THAT(payments, testing::ElementsAre(std::pair(coins, true)));
+        EXPECT_EQ(Level(), level + (pattern == 2 ? 2 : 1));
+        EXPECT_TRUE(IsShown(PanelType::Game));
+        EXPECT_NE(hasFailed, isTaken);
+        session->afterFrame = {};
     }
 }
 
