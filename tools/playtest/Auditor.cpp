@@ -31,9 +31,14 @@ void Auditor::Check() {
     if (level < levelBefore) {
         Report(fmt::format("the level counter fell from {} to {}", levelBefore, level));
     }
+    if (std::exchange(launch, session.Launches()) != launch) {
+        paidLevels.clear();
+        paidStage = {};
+    }
     CheckPoses();
     CheckStrays();
     CheckWallet();
+    CheckTakenClear();
 }
 
 void Auditor::CheckPoses() {
@@ -76,6 +81,24 @@ void Auditor::CheckWallet() {
         shop && (change == CoinVideoPay || (shop->IsRouletteRunning() && change == -shop->CurrentPrice()));
     if (!isEarned && !isTraded) {
         Report(fmt::format("the wallet changed by {} where {} was due", change, due.value_or(0)));
+    }
+    if (isEarned) {
+        if (!paidLevels.insert(level).second) {
+            Report(fmt::format("level counter {} was paid twice", level));
+        }
+        if (const auto stage = CurrentStage()) {
+            paidStage = stage.MyHandle();
+        }
+    }
+}
+
+void Auditor::CheckTakenClear() {
+    const auto stage = CurrentStage();
+    if (!stage || stage.MyHandle() != paidStage) {
+        return;
+    }
+    if (stage->IsFailed() || Session::IsShown(PanelType::Continue)) {
+        Report("a clear that the player had taken turned into a failure");
     }
 }
 

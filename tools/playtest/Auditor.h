@@ -18,6 +18,7 @@ private:
     void CheckPoses();
     void CheckStrays();
     void CheckWallet();
+    void CheckTakenClear();
 
     Session& session;
     std::set<std::string> violations;
@@ -26,6 +27,11 @@ private:
     /// What the level-clear screen that shows has still to pay.
     std::optional<int> owed;
     bool wasClearShown = false;
+    /// The level counters that the level-clear screen has paid at, since the app was last launched.
+    std::set<int> paidLevels;
+    int launch = 0;
+    /// The stage whose clear the player has been paid for.
+    Engine::Handle paidStage;
 };
 
 } // namespace Playtest

@@ -57,6 +57,7 @@ Session::~Session() {
 }
 
 void Session::Launch() {
+    ++launches;
     SetUpApp(app.emplace(host));
 }
 

@@ -33,6 +33,8 @@ public:
     Host::HeadlessHost& Device() { return host; }
     /// Ends the app, with or without notice, and launches it again on the same data.
     void Restart(bool isKilled = false);
+    /// How often the app has been launched.
+    int Launches() const { return launches; }
 
     /// Runs one frame.
     void Step();
@@ -76,6 +78,7 @@ private:
     std::optional<Host::Photographer> photographer;
     std::optional<Engine::App> app;
     std::int64_t frameCount = 0;
+    int launches = 0;
     bool verbose;
     int errorCount = 0;
     std::set<std::string> printedErrors;
