@@ -1,8 +1,10 @@
 #include "sdk/Consent/ConsentManager.h"
 
 #include "engine/core/OnMainThread.h"
+#include "platform/Attribution.h"
 #include "platform/ConsentPlatform.h"
 #include "sdk/Ads/AdManager.h"
+#include "sdk/Analytics/AdjustAnalytics.h"
 #include "sdk/Common/DateText.h"
 #include "sdk/Common/MainThreadActionContainer.h"
 #include "sdk/Consent/ConsentChecker.h"
@@ -177,10 +179,7 @@ void ConsentManager::Finish() {
 }
 
 void ConsentManager::Finished() {
-    if (UsesMediationService()) {
-        auto& checker = ApplovinConsentChecker::Instance();
-        HasRefusedOnPlatform() ? checker.SetRefusedAll() : checker.SetConsentedAll();
-    }
+    ReportConsentToAdServices();
     Dialogs().HideAll();
     state = ActiveState::Activated;
     if (done) {
@@ -219,8 +218,12 @@ void ConsentManager::UpdateConsentManagementPlatformStatus(ResultHandler updated
             Dialogs().HideAll();
             return;
         }
-        const ResultHandler finish = [updated](bool success) {
+        const ResultHandler finish = [this, updated](bool success) {
             Dialogs().HideAll();
+            if (success) {
+                // The new answer may take back a consent that the services were told of at start-up.
+                ReportConsentToAdServices();
+            }
             updated(success);
         };
         MediationAsksForConsent() ? ResetThroughMediation(finish) : ResetThroughPlatform(finish);
@@ -239,6 +242,18 @@ bool ConsentManager::HasRefusedOnPlatform() {
     }
     const std::vector<Ternary> answers = UserPrivacy::IsConsentedWithACString(AllNetworks());
     return std::ranges::find(answers, Ternary::False) != answers.end();
+}
+
+void ConsentManager::ReportConsentToAdServices() {
+    const bool consents = !HasRefusedOnPlatform();
+    if (UsesMediationService()) {
+        auto& checker = ApplovinConsentChecker::Instance();
+        consents ? checker.SetConsentedAll() : checker.SetRefusedAll();
+    }
+    // An attribution service that has yet to start reads the answer when it starts.
+    if (Analytics::AdjustAnalytics::Instance().IsActivated()) {
+        Engine::Service<Platform::Attribution>().SetMeasurementConsent(consents);
+    }
 }
 
 void ConsentManager::ResetThroughMediation(ResultHandler updated) {

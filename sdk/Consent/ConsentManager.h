@@ -71,6 +71,9 @@ private:
     /// The last step of both ways.
     void Finish();
     void Finished();
+    /// Tells the ad mediation and the attribution service whether they may take the user as consenting, by the answer
+    /// that the platform keeps.
+    void ReportConsentToAdServices();
 
     bool shouldShowConsentDialog = true; ///< Ask everywhere, not only where the law demands it.
 

@@ -1,6 +1,7 @@
 #include "sdk/Consent/ConsentManager.h"
 
 #include "engine/core/Preferences.h"
+#include "sdk/Analytics/AdjustAnalytics.h"
 #include "sdk/Consent/ConsentChecker.h"
 #include "sdk/Consent/UserPrivacy.h"
 #include "sdk/Storages/EncryptedPrefs.h"
@@ -11,6 +12,7 @@ using namespace Zandrix;
 using namespace Zandrix::Consent;
 using namespace testing;
 using namespace std::chrono;
+using Texts = std::vector<std::string>;
 
 namespace {
 
@@ -43,6 +45,30 @@ protected:
     }
 
     int finishes = 0;
+};
+
+/// How a user who accepted everything at start-up ends a review of the platform's form.
+struct Review {
+    const char* name;
+    int button;             ///< Of the alert that offers the review.
+    const char* formAnswer; ///< Empty where the form does not show.
+    bool formFails;
+    bool updated;  ///< What the review reports.
+    bool consents; ///< What the services are to read afterwards.
+};
+
+void PrintTo(const Review& review, std::ostream* out) {
+    *out << review.name;
+}
+
+/// Starts up in Germany, where the form is required, on the consent path that the parameter names.
+class ConsentReviewTest : public ConsentManagerTest, public WithParamInterface<std::tuple<Review, bool>> {
+protected:
+    void SetUp() override {
+        host.info.region = "DE";
+        LetMediationAsk(std::get<1>(GetParam()));
+        Boot();
+    }
 };
 
 /// A platform that has left just an additional-consent text.
@@ -180,3 +206,51 @@ TEST_F(ConsentManagerTest, AnyProviderRefusedOnTheFormIsARefusal) {
         EXPECT_EQ(ConsentManager::HasRefusedOnPlatform(), refuses) << applies << " " << text;
     }
 }
+
+TEST_P(ConsentReviewTest, TheAdServicesHearTheReviewedAnswerAtOnce) {
+    const auto& [review, mediationAsks] = GetParam();
+    const auto told = [this] {
+        return std::tuple{JournalValues("ad-mediation", "value", "setHasUserConsent"),
+                          JournalValues("ad-mediation", "value", "setDoNotSell"),
+                          JournalValues("attribution", "granted", "measurementConsent")};
+    };
+    StartSdk();
+    if (!mediationAsks) {
+        TapWhenShown("Accept"); // the pre-consent dialog
+    }
+    TapWhenShown("ConsentFormAccept");
+    ASSERT_TRUE(RunUntil([] { return Analytics::AdjustAnalytics::Instance().IsActivated(); }));
+    ASSERT_EQ(told(), std::tuple(Texts{"true"}, Texts{"false"}, Texts{"true"}));
+
+    std::vector<bool> results;
+    if (review.formFails) {
+        Local<Services::LocalConsentPlatform>().form.Fail();
+    }
+    Manager().UpdateConsentManagementPlatformStatus([&](bool done) { results.push_back(done); });
+    host.alerts.back().press(review.button);
+    if (*review.formAnswer) {
+        TapWhenShown(review.formAnswer);
+    }
+    ASSERT_TRUE(RunUntil([&] { return !results.empty(); }));
+    Step(10);
+
+    EXPECT_THAT(results, ElementsAre(review.updated));
+    const std::string consents = review.consents ? "true" : "false";
+    const std::string sells = review.consents ? "false" : "true";
+    EXPECT_EQ(told(), review.updated
+                          ? std::tuple(Texts{"true", consents}, Texts{"false", sells}, Texts{"true", consents})
+                          : std::tuple(Texts{"true"}, Texts{"false"}, Texts{"true"}));
+    EXPECT_EQ(ApplovinConsentChecker::Instance().GetConsent(),
+              review.consents ? ConsentChecker::Status::Consented : ConsentChecker::Status::Denied);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ConsentReviewTest,
+                         Combine(Values(Review{"Refused", 0, "ConsentFormRefuse", false, true, false},
+                                        Review{"Accepted", 0, "ConsentFormAccept", false, true, true},
+                                        Review{"Cancelled", 1, "", false, false, true},
+                                        Review{"FormFailed", 0, "", true, false, true}),
+                                 Bool()),
+                         [](const auto& info) {
+                             return fmt::format("{}With{}Consent", std::get<0>(info.param).name,
+                                                std::get<1>(info.param) ? "Mediation" : "Platform");
+                         });
