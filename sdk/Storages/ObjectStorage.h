@@ -96,6 +96,9 @@ public:
 
     std::filesystem::path GetPath(std::string_view key);
 
+    /// Whether the file of `key` is left as it is in this run, since it could not be read or set aside.
+    bool IsHeldBack(std::string_view key) const { return unread.contains(key); }
+
 private:
     std::filesystem::path Directory() const { return dataPath->Path() / dir; }
     void WriteJson(std::string_view key, std::string_view json);

@@ -29,6 +29,13 @@ protected:
     }
     static KeyValueStore& Mirror() { return KeyValueStore::Get("PlayerPrefsKVS"); }
 
+    /// Reading a directory fails as a failing disk would, even for the superuser; and a save may replace a link.
+    static void MakeUnreadable(const std::filesystem::path& file) {
+        std::filesystem::create_directory(file.string() + ".held");
+        std::filesystem::remove(file);
+        std::filesystem::create_directory_symlink(file.filename().string() + ".held", file);
+    }
+
     static std::string Enciphered(std::string_view text) {
         return CipherSettings::Instance().PreferencesCipher().EncryptString(text);
     }
@@ -138,13 +145,6 @@ TEST_F(StorageTest, EveryDamagedCopyIsKeptUnderTheFirstFreeName) {
 }
 
 TEST_F(StorageTest, AStoreFileThatCannotBeReadIsNeitherUsedNorSavedOverInThatRun) {
-    // Reading a directory fails as a failing disk would, even for the superuser; and a save may replace a link.
-    const auto unreadable = [](const std::filesystem::path& file) {
-        std::filesystem::create_directory(file.string() + ".held");
-        std::filesystem::remove(file);
-        std::filesystem::create_directory_symlink(file.filename().string() + ".held", file);
-    };
-
     for (const auto& file : {FileOf("PlayerPrefsKVS"), FileOf("Normal.MetaData"), FileOf("Normal.Normal.Til0")}) {
         SCOPED_TRACE(file.filename().string());
         Kill();
@@ -153,7 +153,7 @@ TEST_F(StorageTest, AStoreFileThatCannotBeReadIsNeitherUsedNorSavedOverInThatRun
         SaveEncryptedInt("CurrentLevel", 12);
         StageScoreManager::Default().Success(3);
         Kill();
-        unreadable(file);
+        MakeUnreadable(file);
         TakeWarnings();
 
         Boot();
@@ -184,6 +184,56 @@ TEST_F(StorageTest, ADamagedFileThatCannotBeSetAsideIsNeitherUsedNorSavedOver) {
     store.Set("level", 13);
     store.Save();
     EXPECT_EQ(Files::Read(FileOf(name)), "not Base64!");
+}
+
+TEST_F(StorageTest, SavesThatMissedTheMirrorOutweighItWhenItIsBackAndUntilItIsWrittenAgain) {
+    const auto mirror = FileOf("PlayerPrefsKVS");
+    const auto blocker = FileOf(".PlayerPrefsKVS.new");
+    const std::tuple<std::string_view, std::function<void(const std::string&)>, std::function<void(const std::string&)>>
+        cases[] = {
+            {"unreadable", [&](const auto&) { MakeUnreadable(mirror); },
+             [&](const std::string& content) {
+                 std::filesystem::remove(mirror);
+                 Files::Write(mirror, content);
+             }},
+            // A directory stands where the temporary file must go.
+            {"unwritable", [&](const auto&) { std::filesystem::create_directory(blocker); },
+             [&](const auto&) { std::filesystem::remove(blocker); }},
+        };
+
+    for (const auto& [caseName, spoil, mend] : cases) {
+        SCOPED_TRACE(caseName);
+        Kill();
+        std::filesystem::remove_all(host.DataDirectory());
+        Boot();
+        SaveEncryptedInt("CurrentLevel", 3);
+        SaveEncryptedInt("Lives", 5);
+        const std::string content = Files::Read(mirror).value();
+        Kill();
+
+        spoil(content);
+        Boot();
+        EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), 3);
+        SaveEncryptedInt("CurrentLevel", 6);
+        EXPECT_TRUE(Preferences::Instance().Has(MirrorBehindKey));
+        TakeWarnings();
+        TakeErrors();
+        Kill();
+
+        mend(content);
+        Boot();
+        EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), 6);
+        EXPECT_EQ(LoadEncryptedInt("Lives"), 5);
+        SaveEncryptedBool("Sound", true);
+        EXPECT_FALSE(Preferences::Instance().Has(MirrorBehindKey));
+        Kill();
+
+        // The mirror, written again, is read first again.
+        Boot();
+        Preferences::Instance().SetString(Enciphered("CurrentLevel"), Enciphered("9"));
+        EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), 6);
+        EXPECT_TRUE(LoadEncryptedBool("Sound"));
+    }
 }
 
 TEST_F(StorageTest, ADamagedValueGivesWayToItsOtherCopyOrElseReadsAsMissing) {
