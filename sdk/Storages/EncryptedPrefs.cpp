@@ -22,7 +22,22 @@ const Enc& Cipher() {
 }
 
 Storages::KeyValueStore& Mirror() {
-    return Storages::KeyValueStore::Get(MirrorName);
+    struct CaughtUpMirror {
+        CaughtUpMirror() {
+            // While the mirror is behind, the engine's preferences hold the newer value of every entry that both hold.
+            // One that the mirror alone holds is kept: it may be the last copy.
+            if (Preferences::Instance().Has(MirrorBehindKey)) {
+                for (const std::string& key : store.Keys()) {
+                    if (Preferences::Instance().Has(key)) {
+                        store.Set(key, Preferences::Instance().GetString(key));
+                    }
+                }
+            }
+        }
+
+        Storages::KeyValueStore& store = Storages::KeyValueStore::Get(MirrorName);
+    };
+    return Engine::AppLocal<CaughtUpMirror>().store;
 }
 
 /// Nothing, with a warning, when the stored text is damaged.
@@ -63,8 +78,16 @@ std::string Lookup(std::string_view key) {
 } // namespace
 
 void Save() {
-    Preferences::Instance().Save();
-    Mirror().Save();
+    Preferences& preferences = Preferences::Instance();
+    preferences.Save();
+    if (const bool isBehind = !Mirror().Save(); isBehind != preferences.Has(MirrorBehindKey)) {
+        if (isBehind) {
+            preferences.SetString(MirrorBehindKey, TrueString);
+        } else {
+            preferences.Delete(MirrorBehindKey);
+        }
+        preferences.Save();
+    }
 }
 
 void SetEncryptedString(std::string_view key, std::string_view value) {

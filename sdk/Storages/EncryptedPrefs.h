@@ -15,6 +15,10 @@ namespace Zandrix::IOUtility::EncryptedPrefs {
 inline constexpr std::string_view TrueString = "1";
 inline constexpr std::string_view FalseString = "0";
 
+/// A plain entry of the engine's preferences, there while the mirror's file lacks saves that reached the engine's
+/// preferences alone: a later run that can load the mirror takes their values over its own.
+inline constexpr std::string_view MirrorBehindKey = "EncryptedPrefs.MirrorIsBehind";
+
 /// Writes both copies, whole. A copy that cannot be written is logged, and waits for the next save.
 void Save();
 

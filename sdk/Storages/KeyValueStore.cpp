@@ -77,9 +77,12 @@ void KeyValueStore::RemoveAll() {
     isDirty = false;
 }
 
-void KeyValueStore::Save() {
+bool KeyValueStore::Save() {
+    if (storage.IsHeldBack(name)) {
+        return false;
+    }
     if (!isDirty) {
-        return;
+        return true;
     }
     StoredPairs stored{keys, {}};
     for (const std::string& key : keys) {
@@ -88,8 +91,10 @@ void KeyValueStore::Save() {
     try {
         storage.Save(name, stored);
         isDirty = false;
+        return true;
     } catch (const Engine::FileError& error) {
         Engine::Log::Error("{}", error.what());
+        return false;
     }
 }
 

@@ -84,8 +84,9 @@ public:
     void RemoveAll();
 
     /// Does nothing unless something has changed. A file that cannot be written is logged, and the changes wait for
-    /// the next save: a full disk must not stop the game.
-    void Save();
+    /// the next save: a full disk must not stop the game. Tells whether the file holds what the store does, which it
+    /// never does while it is held back (see `ObjectStorage::IsHeldBack`).
+    bool Save();
     /// Runs a group of changes, and saves once.
     void SetMultiKeysScope(const std::function<void()>& scope);
 

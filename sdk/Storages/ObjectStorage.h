@@ -64,8 +64,8 @@ public:
     }
 
     /// Fills the fields that the file names. False, changing nothing, when it is missing or (with a warning naming it)
-    /// unreadable. A file that does not decipher or parse is set aside beside itself, as "….damaged"; one that
-    /// cannot be read at all is neither used nor saved over in this run.
+    /// unreadable. A file that does not decipher or parse is set aside beside itself, under the first free name of
+    /// "….damaged", "….damaged.2", ...; one that cannot be read at all is neither used nor saved over in this run.
     template <class T>
     bool Overwrite(std::string_view key, T& record) {
         return ReadJson(key, [&](std::string_view json) { Engine::FromJson(json, key, record); });
@@ -95,6 +95,9 @@ public:
     bool RemoveAll();
 
     std::filesystem::path GetPath(std::string_view key);
+
+    /// Whether the file of `key` is left as it is in this run, since it could not be read or set aside.
+    bool IsHeldBack(std::string_view key) const { return unread.contains(key); }
 
 private:
     std::filesystem::path Directory() const { return dataPath->Path() / dir; }

@@ -29,6 +29,13 @@ protected:
     }
     static KeyValueStore& Mirror() { return KeyValueStore::Get("PlayerPrefsKVS"); }
 
+    /// Reading a directory fails as a failing disk would, even for the superuser; and a save may replace a link.
+    static void MakeUnreadable(const std::filesystem::path& file) {
+        std::filesystem::create_directory(file.string() + ".held");
+        std::filesystem::remove(file);
+        std::filesystem::create_directory_symlink(file.filename().string() + ".held", file);
+    }
+
     static std::string Enciphered(std::string_view text) {
         return CipherSettings::Instance().PreferencesCipher().EncryptString(text);
     }
@@ -118,50 +125,114 @@ TEST_F(StorageTest, ADamagedFileIsWarnedOfAndSetAsideAndLosesNothingThatIsStored
     }
 }
 
+TEST_F(StorageTest, EveryDamagedCopyIsKeptUnderTheFirstFreeName) {
+    const auto file = FileOf("Normal.MetaData");
+    std::filesystem::create_directories(file.string() + ".damaged.3");
+    for (const std::string_view aside : {".damaged", ".damaged.2", ".damaged.4"}) {
+        StageScoreManager::Default().Success(3);
+        Kill();
+        const std::string damaged = fmt::format("not Base64, set aside as {}", aside);
+        Files::Write(file, damaged);
+        TakeWarnings();
+
+        Boot();
+        EXPECT_EQ(StageScoreManager::Default().MaxClearStageID(), 0);
+        EXPECT_THAT(TakeWarnings(), Contains(HasSubstr(fmt::format("(set aside as {}{})", file.string(), aside))));
+    }
+    for (const std::string_view aside : {".damaged", ".damaged.2", ".damaged.4"}) {
+        EXPECT_EQ(Files::Read(file.string() + std::string(aside)), fmt::format("not Base64, set aside as {}", aside));
+    }
+}
+
 TEST_F(StorageTest, AStoreFileThatCannotBeReadIsNeitherUsedNorSavedOverInThatRun) {
-    // Reading a directory fails as a failing disk would, even for the superuser; and a save may replace a link.
-    const auto unreadable = [](const std::filesystem::path& file) {
-        std::filesystem::create_directory(file.string() + ".held");
-        std::filesystem::remove(file);
-        std::filesystem::create_directory_symlink(file.filename().string() + ".held", file);
-    };
-    // A damaged file that cannot be moved aside is kept too.
-    const auto stuck = [](const std::filesystem::path& file) {
-        Files::Write(file, "not Base64!");
-        std::filesystem::create_directories(file.string() + ".damaged/full");
-    };
-    const auto stands = [](const std::filesystem::path& file) { return std::filesystem::is_symlink(file); };
-    const auto keepsItsText = [](const std::filesystem::path& file) { return Files::Read(file) == "not Base64!"; };
-    const std::tuple<std::string_view, std::function<void(const std::filesystem::path&)>,
-                     std::function<bool(const std::filesystem::path&)>>
-        cases[] = {{"unreadable", unreadable, stands}, {"damaged where its copy cannot go", stuck, keepsItsText}};
+    for (const auto& file : {FileOf("PlayerPrefsKVS"), FileOf("Normal.MetaData"), FileOf("Normal.Normal.Til0")}) {
+        SCOPED_TRACE(file.filename().string());
+        Kill();
+        std::filesystem::remove_all(host.DataDirectory());
+        Boot();
+        SaveEncryptedInt("CurrentLevel", 12);
+        StageScoreManager::Default().Success(3);
+        Kill();
+        MakeUnreadable(file);
+        TakeWarnings();
 
-    for (const auto& [caseName, spoil, isKept] : cases) {
-        for (const auto& file : {FileOf("PlayerPrefsKVS"), FileOf("Normal.MetaData"), FileOf("Normal.Normal.Til0")}) {
-            SCOPED_TRACE(fmt::format("{}: {}", file.filename().string(), caseName));
-            Kill();
-            std::filesystem::remove_all(host.DataDirectory());
-            Boot();
-            SaveEncryptedInt("CurrentLevel", 12);
-            StageScoreManager::Default().Success(3);
-            Kill();
-            spoil(file);
-            TakeWarnings();
+        Boot();
+        StartSdk();
+        EXPECT_EQ(StageScoreManager::Default().MaxClearStageID(), file == FileOf("Normal.MetaData") ? 0 : 3);
+        EXPECT_EQ(StageScoreManager::Default().HasScoreSet(3), file != FileOf("Normal.Normal.Til0"));
+        StageScoreManager::Default().StartStage(4);
+        StageScoreManager::Default().Success(4);
+        SaveEncryptedInt("CurrentLevel", 13);
+        Step(3);
+        EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), 13);
+        EXPECT_TRUE(StageScoreManager::Default().HasScoreSet(4));
+        EXPECT_THAT(TakeWarnings(), Contains(AllOf(HasSubstr(file.string()), HasSubstr("not used or saved over"))));
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+        EXPECT_TRUE(std::filesystem::is_symlink(file));
+    }
+}
 
-            Boot();
-            StartSdk();
-            EXPECT_EQ(StageScoreManager::Default().MaxClearStageID(), file == FileOf("Normal.MetaData") ? 0 : 3);
-            EXPECT_EQ(StageScoreManager::Default().HasScoreSet(3), file != FileOf("Normal.Normal.Til0"));
-            StageScoreManager::Default().StartStage(4);
-            StageScoreManager::Default().Success(4);
-            SaveEncryptedInt("CurrentLevel", 13);
-            Step(3);
-            EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), 13);
-            EXPECT_TRUE(StageScoreManager::Default().HasScoreSet(4));
-            EXPECT_THAT(TakeWarnings(), Contains(AllOf(HasSubstr(file.string()), HasSubstr("not used or saved over"))));
-            EXPECT_THAT(TakeErrors(), IsEmpty());
-            EXPECT_TRUE(isKept(file));
-        }
+TEST_F(StorageTest, ADamagedFileThatCannotBeSetAsideIsNeitherUsedNorSavedOver) {
+    // The longest name that a save can still write leaves no room for that of a copy.
+    const std::string name(250, 'n');
+    Files::Write(FileOf(name), "not Base64!");
+
+    KeyValueStore& store = KeyValueStore::Get(name);
+    EXPECT_THAT(store.Keys(), IsEmpty());
+    EXPECT_THAT(TakeWarnings(), Contains(AllOf(HasSubstr(FileOf(name).string() + " cannot be set aside"),
+                                               HasSubstr("not used or saved over"))));
+    store.Set("level", 13);
+    store.Save();
+    EXPECT_EQ(Files::Read(FileOf(name)), "not Base64!");
+}
+
+TEST_F(StorageTest, SavesThatMissedTheMirrorOutweighItWhenItIsBackAndUntilItIsWrittenAgain) {
+    const auto mirror = FileOf("PlayerPrefsKVS");
+    const auto blocker = FileOf(".PlayerPrefsKVS.new");
+    const std::tuple<std::string_view, std::function<void(const std::string&)>, std::function<void(const std::string&)>>
+        cases[] = {
+            {"unreadable", [&](const auto&) { MakeUnreadable(mirror); },
+             [&](const std::string& content) {
+                 std::filesystem::remove(mirror);
+                 Files::Write(mirror, content);
+             }},
+            // A directory stands where the temporary file must go.
+            {"unwritable", [&](const auto&) { std::filesystem::create_directory(blocker); },
+             [&](const auto&) { std::filesystem::remove(blocker); }},
+        };
+
+    for (const auto& [caseName, spoil, mend] : cases) {
+        SCOPED_TRACE(caseName);
+        Kill();
+        std::filesystem::remove_all(host.DataDirectory());
+        Boot();
+        SaveEncryptedInt("CurrentLevel", 3);
+        SaveEncryptedInt("Lives", 5);
+        const std::string content = Files::Read(mirror).value();
+        Kill();
+
+        spoil(content);
+        Boot();
+        EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), 3);
+        SaveEncryptedInt("CurrentLevel", 6);
+        EXPECT_TRUE(Preferences::Instance().Has(MirrorBehindKey));
+        TakeWarnings();
+        TakeErrors();
+        Kill();
+
+        mend(content);
+        Boot();
+        EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), 6);
+        EXPECT_EQ(LoadEncryptedInt("Lives"), 5);
+        SaveEncryptedBool("Sound", true);
+        EXPECT_FALSE(Preferences::Instance().Has(MirrorBehindKey));
+        Kill();
+
+        // The mirror, written again, is read first again.
+        Boot();
+        Preferences::Instance().SetString(Enciphered("CurrentLevel"), Enciphered("9"));
+        EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), 6);
+        EXPECT_TRUE(LoadEncryptedBool("Sound"));
     }
 }
 
