@@ -39,6 +39,9 @@ void Rock::OnCreate() {
     mycp = Owner().Parent()->GetComponentBelow<ConnectPoint>();
     if (mycp) {
         mycp->onDisConnectAction.Subscribe(*this, [this] {
+            // From here on its hole decides whether it moves, not a drag that held it.
+            isHeldForDrag = false;
+            freeing.Stop();
             mycp->RemoveJoint();
             EnableGravity(FallingMass);
         });
@@ -80,6 +83,12 @@ bool Rock::IsOnFloor() const {
 }
 
 void Rock::OnHang() {
+    // A grab before the last one has let go of the rock holds on to it.
+    if (freeing) {
+        freeing.Stop();
+        isHeldForDrag = true;
+        return;
+    }
     // One that something else holds still is left to it.
     if (IsOnFloor() && !myRb->IsKinematic()) {
         myRb->SetKinematic(true);
@@ -89,7 +98,7 @@ void Rock::OnHang() {
 
 void Rock::OnRelease() {
     if (std::exchange(isHeldForDrag, false)) {
-        Zandrix::DoAfterFrames(*this, FramesHeldAfterDrag, [this] { myRb->SetKinematic(false); });
+        freeing = Zandrix::DoAfterFrames(*this, FramesHeldAfterDrag, [this] { myRb->SetKinematic(false); });
     }
 }
 

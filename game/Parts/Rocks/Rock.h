@@ -30,7 +30,8 @@ private:
     Engine::Ref<Engine::SceneObject> rockFragmentsParent; ///< Its children are inactive until the rock bursts.
     Engine::Ref<Engine::RigidBody> myRb;
     Engine::Ref<ConnectPoint> mycp;
-    bool isHeldForDrag = false; ///< The drag in progress has made it kinematic.
+    bool isHeldForDrag = false;    ///< The drag in progress has made it kinematic.
+    Engine::RoutineHandle freeing; ///< A drag that held it has ended, and it is about to move again.
 };
 
 /// Puts the shared rock model below itself.

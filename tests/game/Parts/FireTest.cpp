@@ -72,23 +72,30 @@ TEST_F(FireTest, ASprayPutsOutFiresAndFireBalls) {
 }
 
 TEST_F(FireTest, AFireBallThatIsOutBurnsNobodyAndBurstsNoBalloon) {
-    for (const bool isDoused : {false, true}) {
-        PlayWith(R"(
-            "Person": { "template": "templates/people/Person", "position": [-1.5, 0, -3],
-                        "HumanPoint": { "rescueSituation": "Targeted" } },
-            "Mount": { "template": "templates/parts/WallHole", "position": [1.5, 0, -1] },
-            "Balloon": { "template": "templates/parts/Balloon", "position": [1.5, 0, -1] },
-            "Coal": { "template": "templates/fire/FireBall", "position": [0, 0, -2.78] })");
-        const auto person = Find<HumanPoint>("Person").MyHuman();
-        const auto balloon = Find("Balloon").GetComponentBelow<BalloonModel>(Search::All);
-        FireBall& coal = Find<FireBall>("Coal");
-        if (isDoused) {
-            coal.Extinguished();
+    struct Target {
+        std::string_view name;
+        Vec2 drop;
+    };
+    // A pinned person's collider is a trigger, which the ball enters rather than hits.
+    for (const auto& [name, drop] :
+         {Target{"Balloon", {1.5f, 1.6f}}, Target{"Person", {-1.5f, -1.4f}}, Target{"Pinned", {0, -2.2f}}}) {
+        for (const bool isDoused : {false, true}) {
+            PlayWith(R"(
+                "Person": { "template": "templates/people/Person", "position": [-1.5, 0, -3],
+                            "HumanPoint": { "rescueSituation": "Targeted" } },
+                "Pinned": { "template": "templates/people/Person", "position": [0, 0, -3] },
+                "Mount": { "template": "templates/parts/WallHole", "position": [1.5, 0, -1] },
+                "Balloon": { "template": "templates/parts/Balloon", "position": [1.5, 0, -1] },
+                "Coal": { "template": "templates/fire/FireBall", "position": [2, 0, -2.78] })");
+            const auto balloon = Find("Balloon").GetComponentBelow<BalloonModel>(Search::All);
+            FireBall& coal = Find<FireBall>("Coal");
+            if (isDoused) {
+                coal.Extinguished();
+            }
+            Drop(coal.Owner(), drop);
+            const bool isHurt = name == "Balloon" ? balloon->Breaking() : Find<HumanPoint>(name).MyHuman()->IsDead();
+            EXPECT_EQ(isHurt, !isDoused) << name << (isDoused ? " by a doused ball" : " by a burning ball");
         }
-        Drop(coal.Owner(), {1.5f, 1.6f});
-        EXPECT_EQ(balloon->Breaking(), !isDoused);
-        Drop(coal.Owner(), {-1.5f, -1.4f});
-        EXPECT_EQ(person->IsDead(), !isDoused);
     }
 }
 

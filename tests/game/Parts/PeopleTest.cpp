@@ -157,11 +157,19 @@ TEST_F(PeopleTest, PartsWhoseModelsAndEffectsTheSpawnerTablesLackSayWhichAndTheP
     Find<ChestBox>("Box").Explode(Vec3{0});
     EXPECT_TRUE(CurrentStage()->IsLevelClear());
     EXPECT_TRUE(RunUntil([] { return IsShown(PanelType::LevelClear); }));
-    const auto errors = TakeErrors();
-    for (const std::string_view type :
-         {"HumanModel", "SpyModel", "CoinEffect", "FireEffect", "PegBreakEffect", "ExplosionEffect"}) {
-        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(fmt::format("No {} in the spawner tables", type))));
+    // Each says once what it misses, and nothing else goes wrong for want of it.
+    struct Missing {
+        std::string_view type, table, user;
+    };
+    std::vector<std::string> expected;
+    for (const auto& [type, table, user] :
+         {Missing{"HumanModel", "MapObject", "Person"}, Missing{"SpyModel", "MapObject", "Spy"},
+          Missing{"CoinEffect", "Effect", "Chest/Box"}, Missing{"FireEffect", "Effect", "Fire/Flames"},
+          Missing{"PegBreakEffect", "Effect", "Peg"}, Missing{"ExplosionEffect", "Effect", "Bomb"}}) {
+        expected.push_back(fmt::format("error. has't {} in SpawnerTable_{}", type, table));
+        expected.push_back(fmt::format("No {} in the spawner tables, so under-test/{} goes without it", type, user));
     }
+    EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAreArray(expected));
 }
 
 TEST_F(PeopleTest, TheCryForHelpIsInThePlayersLanguageAndTurnsAwayFromTheEdge) {

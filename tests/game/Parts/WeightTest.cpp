@@ -4,6 +4,7 @@
 #include "framework/Spawner/ObjectPutter.h"
 #include "game/Common/ThisStageManager.h"
 #include "game/Parts/Characters/PlayerCharactor.h"
+#include "game/Parts/Connectors/ConnectPoint.h"
 #include "sdk/User/UserDataManager.h"
 #include "tests/support/GameTest.h"
 
@@ -75,6 +76,32 @@ TEST_F(WeightTest, ADragHoldsALooseRockStillButLetsGoOfNoRockThatItDidNotHold) {
         EXPECT_FALSE(loose.IsKinematic()) << "after drag " << drag;
         EXPECT_TRUE(held.IsKinematic()) << "after drag " << drag;
     }
+}
+
+TEST_F(WeightTest, AQuickSecondGrabKeepsHoldingTheRockAndPullingTheLiftGoalsPlugLeavesItsRockHeld) {
+    PlayStage(R"({"BaseStage": {}, "children": {
+        "Weight": {"template": "templates/parts/BreakableWeight", "position": [-1.5, 0, -3]},
+        "Hanger": {"template": "templates/parts/WallHole", "position": [-1.5, 0, 0.5]},
+        "Rope": {"template": "templates/parts/RingChain", "overrides": {"Head": {"position": [-1.5, 0, -1.55]},
+            "Middle": {"position": [-0.5, 0, -0.5]}, "Tail": {"position": [-1.5, 0, 0.5]}}},
+        "Pile": {"children": {"Loose": {"template": "templates/parts/Boulder", "position": [0.5, 0, -2.45], "Rock": {}}}},
+        "Scissors": {"template": "templates/parts/Cutter", "position": [2, 0, -2.7]}}})");
+    RunFor(1);
+    const RigidBody& lifted = Find<RigidBody>("Rock");
+    const RigidBody& loose = Find<RigidBody>("Loose");
+    ASSERT_FALSE(lifted.IsKinematic());
+    ASSERT_FALSE(loose.IsKinematic());
+
+    Play(R"([{"drag": "Scissors", "to": [2, 0], "hold": 0.1}])");
+    bool wasLooseHeld = false;
+    CurrentStage()->onReleaseAction.Subscribe([&] { wasLooseHeld = loose.IsKinematic(); });
+    // At once, before the first drag lets go of the rocks, the second one pulls the plug out of the lift goal.
+    Play(R"([{"drag": "Rope/Head", "to": [1, 1], "hold": 0.5}])");
+    ASSERT_FALSE(Find<ConnectPoint>("Hole").Connecting());
+    EXPECT_TRUE(wasLooseHeld);
+    RunFor(0.5);
+    EXPECT_FALSE(loose.IsKinematic());
+    EXPECT_TRUE(lifted.IsKinematic());
 }
 
 TEST_F(WeightTest, ADeadlyWeightLosesTheStageOnlyBeforeTheClear) {
