@@ -115,4 +115,18 @@ void Append(const std::filesystem::path& path, std::string_view content) {
     }
 }
 
+std::filesystem::path SetAside(const std::filesystem::path& path) {
+    std::filesystem::path aside = path.string() + ".damaged";
+    std::error_code error;
+    for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++number) {
+        aside = fmt::format("{}.damaged.{}", path.string(), number);
+    }
+    std::filesystem::rename(path, aside, error);
+    if (error) {
+        throw FileError(
+            fmt::format("{} cannot be set aside as {}: {}", path.string(), aside.string(), error.message()));
+    }
+    return aside;
+}
+
 } // namespace Engine::Files

@@ -27,6 +27,10 @@ void Write(const std::filesystem::path& path, std::string_view content);
 /// full disk for instance, is taken back, so that the file never ends in part of `content`. Throws `FileError`.
 void Append(const std::filesystem::path& path, std::string_view content);
 
+/// Moves a file that cannot be used out of the way, beside itself, to the first free name of "….damaged",
+/// "….damaged.2", and so on, so that no copy set aside earlier is lost; returns that name. Throws `FileError`.
+std::filesystem::path SetAside(const std::filesystem::path& path);
+
 } // namespace Files
 
 } // namespace Engine

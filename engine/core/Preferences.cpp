@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/data/Fields.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
 
 namespace Engine {
@@ -13,16 +15,22 @@ Preferences::Preferences() : path(CurrentDevice().DataDirectory() / "preferences
     try {
         Load();
     } catch (const FileError& error) {
-        // A file that cannot be read may still be whole: it is neither set aside nor saved over.
-        isUnreadable = true;
-        Log::Error("{}; the settings kept there are not used or saved until the game starts again", error.what());
+        KeepUnread(error.what());
     } catch (const std::runtime_error& error) {
         // The next save would overwrite whatever could still be recovered by hand.
-        const std::string aside = path.string() + ".damaged";
-        std::error_code ignored;
-        std::filesystem::rename(path, aside, ignored);
-        Log::Warning("{} (set aside as {})", error.what(), aside);
+        try {
+            Log::Warning("{} (set aside as {})", error.what(), Files::SetAside(path).string());
+        } catch (const FileError& stuck) {
+            KeepUnread(fmt::format("{}; {}", error.what(), stuck.what()));
+        }
     }
+}
+
+void Preferences::KeepUnread(std::string_view reason) {
+    // A file that cannot be read, or a damaged one that cannot be moved aside, may still be whole: it is neither
+    // set aside nor saved over.
+    isUnreadable = true;
+    Log::Error("{}; the settings kept there are not used or saved until the game starts again", reason);
 }
 
 Preferences& Preferences::Instance() {

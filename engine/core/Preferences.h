@@ -32,11 +32,12 @@ public:
 private:
     void Run(Phase phase) override;
     void Load();
+    void KeepUnread(std::string_view reason);
 
     std::filesystem::path path;
     std::map<std::string, std::string, std::less<>> values;
     bool isDirty = false;
-    bool isUnreadable = false; ///< The file is there, but reading it failed.
+    bool isUnreadable = false; ///< The file is there, but could not be read, or was damaged and could not be moved.
 };
 
 } // namespace Engine

@@ -85,19 +85,11 @@ bool ObjectStorage::ReadJson(std::string_view key, const std::function<void(std:
 }
 
 void ObjectStorage::SetAside(std::string_view key, const std::filesystem::path& path, std::string_view reason) {
-    // The next save would overwrite whatever could still be recovered by hand; and a copy set aside in an earlier run
-    // may be the one that can.
-    std::filesystem::path aside = path.string() + ".damaged";
-    std::error_code error;
-    for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++number) {
-        aside = fmt::format("{}.damaged.{}", path.string(), number);
-    }
-    std::filesystem::rename(path, aside, error);
-    if (error) {
-        KeepUnread(key, fmt::format("{}; {} cannot be set aside as {}: {}", reason, path.string(), aside.string(),
-                                    error.message()));
-    } else {
-        Engine::Log::Warning("{} (set aside as {})", reason, aside.string());
+    // The next save would overwrite whatever could still be recovered by hand.
+    try {
+        Engine::Log::Warning("{} (set aside as {})", reason, Engine::Files::SetAside(path).string());
+    } catch (const Engine::FileError& error) {
+        KeepUnread(key, fmt::format("{}; {}", reason, error.what()));
     }
 }
 

@@ -6,6 +6,8 @@
 #include "tests/engine/core/Probe.h"
 #include "tests/support/FileSizeCap.h"
 
+#include <fmt/core.h>
+
 using namespace Engine;
 using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
 
@@ -70,11 +72,15 @@ TEST_F(RunTest, PreferencesAreSavedWhenTheAppIsPausedAndADamagedFileIsSetAside) 
     EXPECT_EQ(Preferences::Instance().GetInt("level"), 4);
     EXPECT_FALSE(Preferences::Instance().Has("unsaved"));
 
-    Files::Write(host.DataDirectory() / "preferences.json", R"({"level": "4)");
-    Restart();
-    EXPECT_EQ(Preferences::Instance().GetInt("level", -1), -1);
-    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("preferences.json")));
-    EXPECT_EQ(Files::Read(host.DataDirectory() / "preferences.json.damaged"), R"({"level": "4)");
+    // Each damaged file is kept, and one set aside earlier is not written over.
+    for (const std::string_view aside : {"preferences.json.damaged", "preferences.json.damaged.2"}) {
+        const std::string damaged = fmt::format(R"({{"level": "{})", aside);
+        Files::Write(host.DataDirectory() / "preferences.json", damaged);
+        Restart();
+        EXPECT_EQ(Preferences::Instance().GetInt("level", -1), -1);
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(aside)));
+        EXPECT_EQ(Files::Read(host.DataDirectory() / aside), damaged);
+    }
 }
 
 TEST_F(RunTest, PreferencesThatCannotBeReadAreNeitherSetAsideNorSavedOver) {
