@@ -185,6 +185,9 @@ void ConsentManager::Finished() {
     if (done) {
         done();
     }
+    for (const Action& review : std::exchange(reviewsAfterActivation, {})) {
+        review();
+    }
 }
 
 Ternary ConsentManager::GetConsentedToCorvanth() {
@@ -208,6 +211,11 @@ bool ConsentManager::CanUpdateConsentManagementPlatformStatus() {
 }
 
 void ConsentManager::UpdateConsentManagementPlatformStatus(ResultHandler updated) {
+    if (state == ActiveState::Activating) {
+        reviewsAfterActivation.push_back(
+            [this, updated = std::move(updated)] { UpdateConsentManagementPlatformStatus(updated); });
+        return;
+    }
     if (!CanUpdateConsentManagementPlatformStatus()) {
         updated(false);
         return;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace Zandrix::Consent {
 
@@ -40,7 +41,8 @@ public:
     ConsentManagementPlatformStatus GetConsentToConsentManagementPlatform();
     /// True when there is an answer to the platform's form that could be reviewed.
     bool CanUpdateConsentManagementPlatformStatus();
-    /// Lets the user answer the platform's form afresh.
+    /// Lets the user answer the platform's form afresh. Asked for while the start-up's flow runs, it waits until that
+    /// flow has finished.
     void UpdateConsentManagementPlatformStatus(ResultHandler updated);
     /// Whether the answer that the platform keeps refuses any ad provider, so that no service may be told that the
     /// user has consented. False where the region needs no form, and while nobody has answered it.
@@ -80,6 +82,8 @@ private:
     std::optional<ConsentData> data;
     ActiveState state = ActiveState::Idle;
     Action done;
+    /// Reviews asked for while the flow ran: the two would share the platform's answer and the dialogs.
+    std::vector<Action> reviewsAfterActivation;
 };
 
 } // namespace Zandrix::Consent

@@ -1,7 +1,9 @@
 #include "sdk/Consent/ConsentManager.h"
 
 #include "engine/core/Preferences.h"
+#include "sdk/Ads/AdManager.h"
 #include "sdk/Analytics/AdjustAnalytics.h"
+#include "sdk/Analytics/FirebaseAnalytics.h"
 #include "sdk/Consent/ConsentChecker.h"
 #include "sdk/Consent/UserPrivacy.h"
 #include "sdk/Storages/EncryptedPrefs.h"
@@ -69,6 +71,45 @@ protected:
         LetMediationAsk(std::get<1>(GetParam()));
         Boot();
     }
+};
+
+/// A user in Germany who accepted everything at start-up before, and starts the app again, on the consent path that
+/// the parameter names.
+class EarlyReviewTest : public ConsentManagerTest, public WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        host.info.region = "DE";
+        LetMediationAsk(GetParam());
+        Boot();
+        StartSdk();
+        ASSERT_TRUE(RunUntil([this] { return AnswerWhatAsks() && HasStarted(); }));
+        Restart();
+        formAnswer = "ConsentFormRefuse";
+    }
+
+    static bool HasStarted() {
+        return Analytics::FirebaseAnalytics::Instance().IsActivated() && Ads::AdManager::Instance().IsInitedAdUnits() &&
+               Analytics::AdjustAnalytics::Instance().IsActivated();
+    }
+
+    /// Resets the answer where the alert offers it, gives `formAnswer` on the form and accepts every dialog of the
+    /// app's. Always true, so that it can run inside a wait.
+    bool AnswerWhatAsks() {
+        for (; pressedAlerts < host.alerts.size(); ++pressedAlerts) {
+            alertsBeforeStart += !Manager().IsActivated();
+            host.alerts[pressedAlerts].press(0);
+        }
+        for (const char* button : {"Accept", formAnswer}) {
+            if (CanTap(button)) {
+                TapOn(button);
+            }
+        }
+        return true;
+    }
+
+    const char* formAnswer = "ConsentFormAccept";
+    std::size_t pressedAlerts = 0;
+    int alertsBeforeStart = 0;
 };
 
 /// A platform that has left just an additional-consent text.
@@ -254,3 +295,23 @@ INSTANTIATE_TEST_SUITE_P(, ConsentReviewTest,
                              return fmt::format("{}With{}Consent", std::get<0>(info.param).name,
                                                 std::get<1>(info.param) ? "Mediation" : "Platform");
                          });
+
+TEST_P(EarlyReviewTest, AReviewAskedForDuringStartUpWaitsUntilItHasSettled) {
+    std::vector<bool> results;
+    StartSdk();
+    Manager().UpdateConsentManagementPlatformStatus([&](bool done) { results.push_back(done); });
+    EXPECT_TRUE(RunUntil([&] { return AnswerWhatAsks() && HasStarted() && !results.empty(); }))
+        << "analytics " << Analytics::FirebaseAnalytics::Instance().IsActivated() << ", ad units "
+        << Ads::AdManager::Instance().IsInitedAdUnits() << ", attribution "
+        << Analytics::AdjustAnalytics::Instance().IsActivated();
+    Step(10);
+
+    EXPECT_EQ(alertsBeforeStart, 0);
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_FALSE(Shows("Background"));
+    EXPECT_EQ(Manager().GetConsentToConsentManagementPlatform(), ConsentManagementPlatformStatus::Obtained);
+    EXPECT_EQ(ApplovinConsentChecker::Instance().GetConsent(), ConsentChecker::Status::Denied);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EarlyReviewTest, Bool(),
+                         [](const auto& info) { return info.param ? "MediationConsent" : "PlatformConsent"; });
