@@ -15,11 +15,8 @@ namespace Zandrix::IOUtility::EncryptedPrefs {
 inline constexpr std::string_view TrueString = "1";
 inline constexpr std::string_view FalseString = "0";
 
-/// A plain entry of the engine's preferences, there while the mirror's file lacks saves that reached the engine's
-/// preferences alone: a later run that can load the mirror takes their values over its own.
-inline constexpr std::string_view MirrorBehindKey = "EncryptedPrefs.MirrorIsBehind";
-
-/// Writes both copies, whole. A copy that cannot be written is logged, and waits for the next save.
+/// Writes both copies, whole, each with the count of this save. A copy that cannot be written is logged, and waits
+/// for the next save. A later run takes each entry that both copies hold from the copy saved last.
 void Save();
 
 // These change the entry in memory.
