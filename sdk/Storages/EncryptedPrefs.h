@@ -8,8 +8,9 @@
 #include <string_view>
 
 /// The typed preferences of the whole app. Each entry is kept twice, key and value enciphered: in the engine's
-/// preferences, and in the store "PlayerPrefsKVS", which is read first. An empty key is ignored, and an empty or
-/// damaged value reads as missing. Main thread only.
+/// preferences, and in the store "PlayerPrefsKVS", which is read first. Where a save reached one copy alone, the copy
+/// saved last gives the values that both hold. An empty key is ignored, and an empty or damaged value reads as missing.
+/// Main thread only.
 namespace Zandrix::IOUtility::EncryptedPrefs {
 
 inline constexpr std::string_view TrueString = "1";
