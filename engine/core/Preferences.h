@@ -29,6 +29,10 @@ public:
     /// False, with an error logged, when the file cannot be written; the changes then wait for the next save.
     bool Save();
 
+    const std::filesystem::path& Path() const { return path; }
+    /// Whether the file is left as it is in this run, since it could not be read or set aside.
+    bool IsHeldBack() const { return isUnreadable; }
+
 private:
     void Run(Phase phase) override;
     void Load();

@@ -4,6 +4,9 @@
 #include "sdk/Storages/CipherSettings.h"
 #include "sdk/Storages/KeyValueStore.h"
 
+#include <algorithm>
+#include <filesystem>
+
 namespace Zandrix::IOUtility::EncryptedPrefs {
 
 using Engine::Preferences;
@@ -21,23 +24,75 @@ const Enc& Cipher() {
     return Engine::AppLocal<PreferencesCipher>().enc;
 }
 
-Storages::KeyValueStore& Mirror() {
-    struct CaughtUpMirror {
-        CaughtUpMirror() {
-            // While the mirror is behind, the engine's preferences hold the newer value of every entry that both hold.
-            // One that the mirror alone holds is kept: it may be the last copy.
-            if (Preferences::Instance().Has(MirrorBehindKey)) {
-                for (const std::string& key : store.Keys()) {
-                    if (Preferences::Instance().Has(key)) {
-                        store.Set(key, Preferences::Instance().GetString(key));
-                    }
+// Plain entries of both copies, beside the enciphered ones, whose keys they cannot match.
+/// The number of the save that wrote the copy last, written with its values. Each save takes the next number after
+/// the higher count of the copies that the run could read.
+constexpr std::string_view SaveCountKey = "EncryptedPrefs.SaveCount";
+/// There when the copy was last saved in a run that could not read the other one, whose count it could then not pass.
+constexpr std::string_view OtherUnreadKey = "EncryptedPrefs.OtherCopyUnread";
+/// Earlier builds kept no count, but marked the engine's preferences while they held saves that the mirror lacked.
+constexpr std::string_view MirrorBehindKey = "EncryptedPrefs.MirrorIsBehind";
+
+bool IsBookkeeping(std::string_view key) {
+    return key == SaveCountKey || key == OtherUnreadKey || key == MirrorBehindKey;
+}
+
+std::filesystem::file_time_type SavedAt(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(file, error);
+    return error ? std::filesystem::file_time_type::min() : time;
+}
+
+/// The mirror, and the count of the latest save. On first use, each entry that both copies hold takes the value of the
+/// copy saved last in both, so that whichever is written next holds the newest values.
+struct Copies {
+    Copies() {
+        Preferences& preferences = Preferences::Instance();
+        const bool isMirrorRead = !Storages::ObjectStorage::Default().IsHeldBack(MirrorName);
+        const int preferencesCount = preferences.GetInt(SaveCountKey, preferences.Has(MirrorBehindKey) ? 1 : 0);
+        const int mirrorCount = store.GetInt(SaveCountKey);
+        saveCount = std::max(preferencesCount, mirrorCount);
+        if (!isMirrorRead || preferences.IsHeldBack()) {
+            return;
+        }
+
+        // The counts order two copies only when the latest save of each saw the other. A run that could read one
+        // alone counted on from its own count, so then the file times tell which was saved last.
+        const bool preferencesWin =
+            preferences.Has(OtherUnreadKey) || store.HasKey(OtherUnreadKey)
+                ? SavedAt(preferences.Path()) > SavedAt(Storages::ObjectStorage::Default().GetPath(MirrorName))
+                : preferencesCount > mirrorCount;
+        // An entry that only one copy holds is kept: it may be the last copy of its value.
+        for (const std::string& key : store.Keys()) {
+            if (IsBookkeeping(key) || !preferences.Has(key)) {
+                continue;
+            }
+            if (const std::string value = preferences.GetString(key); value != store.GetString(key)) {
+                if (preferencesWin) {
+                    store.Set(key, value);
+                } else {
+                    preferences.SetString(key, store.GetString(key));
                 }
             }
         }
+    }
 
-        Storages::KeyValueStore& store = Storages::KeyValueStore::Get(MirrorName);
-    };
-    return Engine::AppLocal<CaughtUpMirror>().store;
+    Storages::KeyValueStore& store = Storages::KeyValueStore::Get(MirrorName);
+    int saveCount = 0;
+};
+
+Copies& TheCopies() {
+    return Engine::AppLocal<Copies>();
+}
+
+Storages::KeyValueStore& Mirror() {
+    return TheCopies().store;
+}
+
+/// The engine's preferences, once weighed against the mirror: before that, they may hold values that it outweighs.
+Preferences& Weighed() {
+    TheCopies();
+    return Preferences::Instance();
 }
 
 /// Nothing, with a warning, when the stored text is damaged.
@@ -59,7 +114,7 @@ std::string Lookup(std::string_view key) {
         }
     }
 
-    if (const std::string stored = Preferences::Instance().GetString(storedKey); !stored.empty()) {
+    if (const std::string stored = Weighed().GetString(storedKey); !stored.empty()) {
         const auto value = Decipher(key, stored);
         if (value) {
             Mirror().Set(storedKey, stored);
@@ -68,7 +123,7 @@ std::string Lookup(std::string_view key) {
     }
 
     // Earlier builds stored their values in the clear.
-    std::string plain = Preferences::Instance().GetString(key);
+    std::string plain = Weighed().GetString(key);
     if (!plain.empty()) {
         Mirror().Set(storedKey, Cipher().EncryptString(plain));
     }
@@ -78,16 +133,24 @@ std::string Lookup(std::string_view key) {
 } // namespace
 
 void Save() {
-    Preferences& preferences = Preferences::Instance();
-    preferences.Save();
-    if (const bool isBehind = !Mirror().Save(); isBehind != preferences.Has(MirrorBehindKey)) {
-        if (isBehind) {
-            preferences.SetString(MirrorBehindKey, TrueString);
-        } else {
-            preferences.Delete(MirrorBehindKey);
-        }
-        preferences.Save();
+    Preferences& preferences = Weighed();
+    Copies& copies = TheCopies();
+    const std::string count = ToText(++copies.saveCount);
+    preferences.SetString(SaveCountKey, count);
+    preferences.Delete(MirrorBehindKey);
+    copies.store.Set(SaveCountKey, count);
+    if (Storages::ObjectStorage::Default().IsHeldBack(MirrorName)) {
+        preferences.SetString(OtherUnreadKey, TrueString);
+    } else {
+        preferences.Delete(OtherUnreadKey);
     }
+    if (preferences.IsHeldBack()) {
+        copies.store.Set(OtherUnreadKey, TrueString);
+    } else {
+        copies.store.Remove(OtherUnreadKey);
+    }
+    preferences.Save();
+    copies.store.Save();
 }
 
 void SetEncryptedString(std::string_view key, std::string_view value) {
@@ -96,7 +159,7 @@ void SetEncryptedString(std::string_view key, std::string_view value) {
     }
     const std::string storedKey = Cipher().EncryptString(key);
     const std::string stored = value.empty() ? "" : Cipher().EncryptString(value);
-    Preferences::Instance().SetString(storedKey, stored);
+    Weighed().SetString(storedKey, stored);
     Mirror().Set(storedKey, stored);
 }
 
@@ -163,7 +226,7 @@ bool LoadEncryptedBool(std::string_view key, bool fallback) {
 }
 
 std::string LoadAndSaveEncryptedString(std::string_view key, std::string_view fallback) {
-    std::string value = Decipher(key, Preferences::Instance().GetString(Cipher().EncryptString(key))).value_or("");
+    std::string value = Decipher(key, Weighed().GetString(Cipher().EncryptString(key))).value_or("");
     if (value.empty()) {
         value = fallback;
     }
@@ -193,17 +256,17 @@ bool LoadAndSaveEncryptedBool(std::string_view key, bool fallback) {
 
 bool HasEncryptedKey(std::string_view key) {
     const std::string storedKey = Cipher().EncryptString(key);
-    return Mirror().HasKey(storedKey) || Preferences::Instance().Has(storedKey);
+    return Mirror().HasKey(storedKey) || Weighed().Has(storedKey);
 }
 
 void DeleteEncryptedKey(std::string_view key) {
     const std::string storedKey = Cipher().EncryptString(key);
-    Preferences::Instance().Delete(storedKey);
+    Weighed().Delete(storedKey);
     Mirror().Remove(storedKey);
 }
 
 void DeleteAll() {
-    Preferences::Instance().DeleteAll();
+    Weighed().DeleteAll();
     Mirror().RemoveAll();
 }
 

@@ -8,18 +8,16 @@
 #include <string_view>
 
 /// The typed preferences of the whole app. Each entry is kept twice, key and value enciphered: in the engine's
-/// preferences, and in the store "PlayerPrefsKVS", which is read first. An empty key is ignored, and an empty or
-/// damaged value reads as missing. Main thread only.
+/// preferences, and in the store "PlayerPrefsKVS", which is read first. Where a save reached one copy alone, the copy
+/// saved last gives the values that both hold. An empty key is ignored, and an empty or damaged value reads as missing.
+/// Main thread only.
 namespace Zandrix::IOUtility::EncryptedPrefs {
 
 inline constexpr std::string_view TrueString = "1";
 inline constexpr std::string_view FalseString = "0";
 
-/// A plain entry of the engine's preferences, there while the mirror's file lacks saves that reached the engine's
-/// preferences alone: a later run that can load the mirror takes their values over its own.
-inline constexpr std::string_view MirrorBehindKey = "EncryptedPrefs.MirrorIsBehind";
-
-/// Writes both copies, whole. A copy that cannot be written is logged, and waits for the next save.
+/// Writes both copies, whole, each with the count of this save. A copy that cannot be written is logged, and waits
+/// for the next save. A later run takes each entry that both copies hold from the copy saved last.
 void Save();
 
 // These change the entry in memory.

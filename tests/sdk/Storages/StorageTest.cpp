@@ -10,7 +10,9 @@
 #include "sdk/User/UserDataManager.h"
 #include "tests/support/SdkTest.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 using namespace testing;
 using namespace Zandrix::IOUtility::EncryptedPrefs;
@@ -29,11 +31,21 @@ protected:
     }
     static KeyValueStore& Mirror() { return KeyValueStore::Get("PlayerPrefsKVS"); }
 
-    /// Reading a directory fails as a failing disk would, even for the superuser; and a save may replace a link.
+    /// Reading a directory fails as a failing disk would, even for the superuser; and a save may replace a link. The
+    /// file itself waits beside it, as it was, for `MakeReadable`.
     static void MakeUnreadable(const std::filesystem::path& file) {
         std::filesystem::create_directory(file.string() + ".held");
-        std::filesystem::remove(file);
+        std::filesystem::rename(file, file.string() + ".kept");
         std::filesystem::create_directory_symlink(file.filename().string() + ".held", file);
+    }
+    static void MakeReadable(const std::filesystem::path& file) {
+        std::filesystem::remove(file);
+        std::filesystem::remove(file.string() + ".held");
+        std::filesystem::rename(file.string() + ".kept", file);
+    }
+    /// A directory stands where the temporary file of a save must go.
+    static std::filesystem::path BlockerOf(const std::filesystem::path& file) {
+        return file.parent_path() / ("." + file.filename().string() + ".new");
     }
 
     static std::string Enciphered(std::string_view text) {
@@ -186,53 +198,128 @@ TEST_F(StorageTest, ADamagedFileThatCannotBeSetAsideIsNeitherUsedNorSavedOver) {
     EXPECT_EQ(Files::Read(FileOf(name)), "not Base64!");
 }
 
-TEST_F(StorageTest, SavesThatMissedTheMirrorOutweighItWhenItIsBackAndUntilItIsWrittenAgain) {
+TEST_F(StorageTest, EachValueComesFromTheCopySavedLastWhateverFailedInBetween) {
+    enum class Trouble { None, Unreadable, Unwritable, Deleted };
+    struct Run {
+        Trouble preferences;
+        Trouble mirror;
+        int saves; ///< Of the level counter, counting up to `level`.
+        int level;
+    };
+    using enum Trouble;
+    const std::pair<std::string_view, std::vector<Run>> sequences[] = {
+        {"the mirror unreadable, then back", {{None, Unreadable, 1, 6}}},
+        {"the mirror unwritable", {{None, Unwritable, 1, 6}}},
+        {"the mirror unreadable, then preferences.json unwritable",
+         {{None, Unreadable, 1, 6}, {Unwritable, None, 1, 9}}},
+        {"the mirror unreadable, then preferences.json unreadable",
+         {{None, Unreadable, 1, 6}, {Unreadable, None, 2, 9}}},
+        {"preferences.json unreadable, then the mirror unreadable, with fewer saves",
+         {{Unreadable, None, 3, 6}, {None, Unreadable, 1, 9}}},
+        {"the mirror unwritable, then preferences.json unwritable",
+         {{None, Unwritable, 1, 6}, {Unwritable, None, 1, 9}}},
+        // The second run leaves the level counter as the first saved it.
+        {"preferences.json unwritable, then the mirror unwritable",
+         {{Unwritable, None, 1, 6}, {None, Unwritable, 0, 6}}},
+        {"preferences.json unwritable, then the mirror unreadable",
+         {{Unwritable, None, 2, 6}, {None, Unreadable, 1, 9}}},
+        // The mirror alone still holds what was saved before the loss.
+        {"preferences.json deleted, then the mirror unwritable", {{Deleted, None, 0, 3}, {None, Unwritable, 1, 6}}},
+    };
+    const auto preferences = host.DataDirectory() / "preferences.json";
     const auto mirror = FileOf("PlayerPrefsKVS");
-    const auto blocker = FileOf(".PlayerPrefsKVS.new");
-    const std::tuple<std::string_view, std::function<void(const std::string&)>, std::function<void(const std::string&)>>
-        cases[] = {
-            {"unreadable", [&](const auto&) { MakeUnreadable(mirror); },
-             [&](const std::string& content) {
-                 std::filesystem::remove(mirror);
-                 Files::Write(mirror, content);
-             }},
-            // A directory stands where the temporary file must go.
-            {"unwritable", [&](const auto&) { std::filesystem::create_directory(blocker); },
-             [&](const auto&) { std::filesystem::remove(blocker); }},
-        };
+    const auto coins = [] { return UserDataManager::Instance().GetVirtualCoin("gold").Current(); };
 
-    for (const auto& [caseName, spoil, mend] : cases) {
-        SCOPED_TRACE(caseName);
+    for (const auto& [sequenceName, runs] : sequences) {
+        SCOPED_TRACE(sequenceName);
         Kill();
         std::filesystem::remove_all(host.DataDirectory());
         Boot();
-        SaveEncryptedInt("CurrentLevel", 3);
         SaveEncryptedInt("Lives", 5);
-        const std::string content = Files::Read(mirror).value();
+        SaveEncryptedInt("CurrentLevel", 3);
+        UserDataManager::Instance().EarnVirtualCoin(UserDataManager::Instance().GetVirtualCoin("gold"), 40);
+        std::int64_t savedCoins = coins();
         Kill();
 
-        spoil(content);
-        Boot();
-        EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), 3);
-        SaveEncryptedInt("CurrentLevel", 6);
-        EXPECT_TRUE(Preferences::Instance().Has(MirrorBehindKey));
+        for (const Run& run : runs) {
+            for (const auto& [file, trouble] : {std::pair(preferences, run.preferences), {mirror, run.mirror}}) {
+                if (trouble == Unreadable) {
+                    MakeUnreadable(file);
+                } else if (trouble == Unwritable) {
+                    std::filesystem::create_directory(BlockerOf(file));
+                } else if (trouble == Deleted) {
+                    std::filesystem::remove(file);
+                }
+            }
+            // File times tell two runs apart only when a tick of the file system's clock lies between them.
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            Boot();
+            for (int save = run.saves - 1; save >= 0; --save) {
+                SaveEncryptedInt("CurrentLevel", run.level - save);
+            }
+            UserDataManager::Instance().EarnVirtualCoin(UserDataManager::Instance().GetVirtualCoin("gold"), 10);
+            savedCoins = coins();
+            Kill();
+            for (const auto& [file, trouble] : {std::pair(preferences, run.preferences), {mirror, run.mirror}}) {
+                if (trouble == Unreadable) {
+                    MakeReadable(file);
+                } else if (trouble == Unwritable) {
+                    std::filesystem::remove(BlockerOf(file));
+                }
+            }
+        }
         TakeWarnings();
         TakeErrors();
+
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Boot();
+        EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), runs.back().level);
+        EXPECT_EQ(coins(), savedCoins);
+        EXPECT_EQ(LoadEncryptedInt("Lives"), 5);
+        // Once both copies are saved again, each holds the newest values.
+        SaveEncryptedBool("Sound", true);
+        Kill();
+        for (const auto& file : {preferences, mirror}) {
+            SCOPED_TRACE(file.filename().string());
+            const auto other = file == mirror ? preferences : mirror;
+            std::filesystem::rename(other, other.string() + ".kept");
+            Boot();
+            EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), runs.back().level);
+            EXPECT_EQ(coins(), savedCoins);
+            EXPECT_TRUE(LoadEncryptedBool("Sound"));
+            Kill();
+            std::filesystem::rename(other.string() + ".kept", other);
+        }
+        Boot();
+    }
+}
+
+TEST_F(StorageTest, AnOlderSaveWithoutCountsReadsAsBefore) {
+    // Earlier builds marked the engine's preferences while they held saves that the mirror lacked.
+    for (const bool isMirrorBehind : {false, true}) {
+        SCOPED_TRACE(isMirrorBehind);
+        Kill();
+        std::filesystem::remove_all(host.DataDirectory());
+        Boot();
+        Mirror().Set(Enciphered("CurrentLevel"), Enciphered("3"));
+        Mirror().Set(Enciphered("Lives"), Enciphered("5"));
+        Mirror().Save();
+        Preferences::Instance().SetString(Enciphered("CurrentLevel"), Enciphered("6"));
+        if (isMirrorBehind) {
+            Preferences::Instance().SetString("EncryptedPrefs.MirrorIsBehind", "1");
+        }
+        Preferences::Instance().Save();
         Kill();
 
-        mend(content);
         Boot();
-        EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), 6);
+        EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), isMirrorBehind ? 6 : 3);
         EXPECT_EQ(LoadEncryptedInt("Lives"), 5);
         SaveEncryptedBool("Sound", true);
-        EXPECT_FALSE(Preferences::Instance().Has(MirrorBehindKey));
+        EXPECT_FALSE(Preferences::Instance().Has("EncryptedPrefs.MirrorIsBehind"));
         Kill();
 
-        // The mirror, written again, is read first again.
         Boot();
-        Preferences::Instance().SetString(Enciphered("CurrentLevel"), Enciphered("9"));
-        EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), 6);
-        EXPECT_TRUE(LoadEncryptedBool("Sound"));
+        EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), isMirrorBehind ? 6 : 3);
     }
 }
 
