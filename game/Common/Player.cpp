@@ -66,6 +66,8 @@ void Player::OnStartTouch() {
     if (!hit || !hit->body) {
         return;
     }
+    // A touch that was cancelled still holds its body: let go of it as a lifted finger would, or it coasts for good.
+    OnEndTouch();
     targetRb = hit->body;
     neoConnectBar = targetRb->GetComponent<NeoConnectBar>();
     if (neoConnectBar) {

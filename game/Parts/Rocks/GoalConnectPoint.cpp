@@ -1,6 +1,7 @@
 #include "game/Parts/Rocks/GoalConnectPoint.h"
 
 #include "game/Parts/Chains/ArmHand.h"
+#include "game/Parts/Rocks/Rock.h"
 #include "sdk/Common/ComponentExtensions.h"
 
 namespace {
@@ -21,6 +22,9 @@ void GoalConnectPoint::EnableLift() {
 void GoalConnectPoint::DisableLift() {
     freeing.Stop();
     rockRb->SetKinematic(true);
+    if (const auto rock = rockRb->GetComponent<Rock>()) {
+        rock->LetGoOfDrag();
+    }
 }
 
 void RockArm::Describe(Engine::Fields<RockArm>& fields) {

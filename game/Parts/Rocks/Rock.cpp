@@ -39,9 +39,7 @@ void Rock::OnCreate() {
     mycp = Owner().Parent()->GetComponentBelow<ConnectPoint>();
     if (mycp) {
         mycp->onDisConnectAction.Subscribe(*this, [this] {
-            // From here on its hole decides whether it moves, not a drag that held it.
-            isHeldForDrag = false;
-            freeing.Stop();
+            LetGoOfDrag();
             mycp->RemoveJoint();
             EnableGravity(FallingMass);
         });
@@ -94,6 +92,11 @@ void Rock::OnHang() {
         myRb->SetKinematic(true);
         isHeldForDrag = true;
     }
+}
+
+void Rock::LetGoOfDrag() {
+    isHeldForDrag = false;
+    freeing.Stop();
 }
 
 void Rock::OnRelease() {

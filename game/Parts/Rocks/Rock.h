@@ -20,6 +20,8 @@ public:
     // While the player drags anything, a rock at rest cannot be shoved.
     void OnHang();
     void OnRelease();
+    /// From here on its hole decides whether it moves, not a drag that held it.
+    void LetGoOfDrag();
 
 private:
     void OnCreate() override;

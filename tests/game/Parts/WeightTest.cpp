@@ -78,30 +78,64 @@ TEST_F(WeightTest, ADragHoldsALooseRockStillButLetsGoOfNoRockThatItDidNotHold) {
     }
 }
 
-TEST_F(WeightTest, AQuickSecondGrabKeepsHoldingTheRockAndPullingTheLiftGoalsPlugLeavesItsRockHeld) {
-    PlayStage(R"({"BaseStage": {}, "children": {
-        "Weight": {"template": "templates/parts/BreakableWeight", "position": [-1.5, 0, -3]},
-        "Hanger": {"template": "templates/parts/WallHole", "position": [-1.5, 0, 0.5]},
-        "Rope": {"template": "templates/parts/RingChain", "overrides": {"Head": {"position": [-1.5, 0, -1.55]},
-            "Middle": {"position": [-0.5, 0, -0.5]}, "Tail": {"position": [-1.5, 0, 0.5]}}},
-        "Pile": {"children": {"Loose": {"template": "templates/parts/Boulder", "position": [0.5, 0, -2.45], "Rock": {}}}},
-        "Scissors": {"template": "templates/parts/Cutter", "position": [2, 0, -2.7]}}})");
-    RunFor(1);
-    const RigidBody& lifted = Find<RigidBody>("Rock");
-    const RigidBody& loose = Find<RigidBody>("Loose");
-    ASSERT_FALSE(lifted.IsKinematic());
-    ASSERT_FALSE(loose.IsKinematic());
+TEST_F(WeightTest, AQuickSecondGrabKeepsHoldingTheRockAndPullingEitherEndOfTheChainLeavesTheLiftedRockHeld) {
+    // The chain's head is in the lift goal's hole, and its tail in the hanger.
+    for (const std::string_view end : {"Head", "Tail"}) {
+        PlayStage(R"({"BaseStage": {}, "children": {
+            "Weight": {"template": "templates/parts/BreakableWeight", "position": [-1.5, 0, -3]},
+            "Hanger": {"template": "templates/parts/WallHole", "position": [-1.5, 0, 0.5]},
+            "Rope": {"template": "templates/parts/Chain", "overrides": {"Head": {"position": [-1.5, 0, -1.55]},
+                "Middle": {"position": [-0.5, 0, -0.5]}, "Tail": {"position": [-1.5, 0, 0.5]}}},
+            "Pile": {"children": {"Loose": {"template": "templates/parts/Boulder", "position": [0.5, 0, -2.45], "Rock": {}}}},
+            "Scissors": {"template": "templates/parts/Cutter", "position": [2, 0, -2.7]}}})");
+        RunFor(1);
+        const RigidBody& lifted = Find<RigidBody>("Rock");
+        const RigidBody& loose = Find<RigidBody>("Loose");
+        ASSERT_FALSE(lifted.IsKinematic()) << end;
+        ASSERT_FALSE(loose.IsKinematic()) << end;
 
-    Play(R"([{"drag": "Scissors", "to": [2, 0], "hold": 0.1}])");
-    bool wasLooseHeld = false;
-    CurrentStage()->onReleaseAction.Subscribe([&] { wasLooseHeld = loose.IsKinematic(); });
-    // At once, before the first drag lets go of the rocks, the second one pulls the plug out of the lift goal.
-    Play(R"([{"drag": "Rope/Head", "to": [1, 1], "hold": 0.5}])");
-    ASSERT_FALSE(Find<ConnectPoint>("Hole").Connecting());
-    EXPECT_TRUE(wasLooseHeld);
-    RunFor(0.5);
-    EXPECT_FALSE(loose.IsKinematic());
-    EXPECT_TRUE(lifted.IsKinematic());
+        Play(R"([{"drag": "Scissors", "to": [2, 0], "hold": 0.1}])");
+        bool wasLooseHeld = false;
+        CurrentStage()->onReleaseAction.Subscribe([&] { wasLooseHeld = loose.IsKinematic(); });
+        // At once, before the first drag lets go of the rocks, the second one pulls an end of the chain out.
+        Play(fmt::format(R"([{{"drag": "Rope/{}", "to": [1, 1], "hold": 0.5}}])", end));
+        ASSERT_NE(Find<ConnectPoint>("Hole").Connecting(), end == "Head") << end;
+        ASSERT_NE(Find<ConnectPoint>("Hanger").Connecting(), end == "Tail") << end;
+        EXPECT_TRUE(wasLooseHeld) << end;
+        RunFor(0.5);
+        EXPECT_FALSE(loose.IsKinematic()) << end;
+        EXPECT_TRUE(lifted.IsKinematic()) << end;
+    }
+}
+
+TEST_F(WeightTest, ARockWhosePlugLeavesWhileADragHoldsItIsHeldAgainByTheNextQuickGrab) {
+    // The plug comes out during the first drag (as a bomb or a claw takes it out), or the second grab pulls it.
+    for (const bool isPulled : {false, true}) {
+        PlayStage(R"({"BaseStage": {}, "children": {
+            "Boulder": {"template": "templates/parts/HangingRock", "position": [-1.5, 0, -2.45]},
+            "Hanger": {"template": "templates/parts/WallHole", "position": [-1.5, 0, 0.5]},
+            "Rope": {"template": "templates/parts/RingChain", "overrides": {
+                "Head": {"position": [-1.5, 0, -1.65], "ChainTip": {"vacuumeSpeed": 0}},
+                "Middle": {"position": [-0.5, 0, -0.5]}, "Tail": {"position": [-1.5, 0, 0.5]}}},
+            "Scissors": {"template": "templates/parts/Cutter", "position": [2, 0, -2.7]}}})");
+        RunFor(1);
+        const RigidBody& rock = Find<RigidBody>("Rock");
+        ASSERT_FALSE(rock.IsKinematic()) << isPulled;
+        ASSERT_TRUE(Find<ConnectPoint>("Hole").Connecting()) << isPulled;
+
+        if (!isPulled) {
+            CurrentStage()->onHangAction.Subscribe([] { Find<ConnectPoint>("Hole").DisConnectMyself(); });
+        }
+        Play(R"([{"drag": "Scissors", "to": [2, -2.5], "hold": 0.1}])");
+        bool wasHeld = false;
+        CurrentStage()->onReleaseAction.Subscribe([&] { wasHeld = rock.IsKinematic(); });
+        Play(isPulled ? R"([{"drag": "Rope/Head", "to": [-1.5, -1.45], "hold": 0.1}])"
+                      : R"([{"drag": "Scissors", "to": [2, -2.5], "hold": 0.1}])");
+        ASSERT_FALSE(Find<ConnectPoint>("Hole").Connecting()) << isPulled;
+        EXPECT_TRUE(wasHeld) << isPulled;
+        RunFor(0.5);
+        EXPECT_FALSE(rock.IsKinematic()) << isPulled;
+    }
 }
 
 TEST_F(WeightTest, ADeadlyWeightLosesTheStageOnlyBeforeTheClear) {
