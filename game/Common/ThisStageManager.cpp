@@ -23,6 +23,10 @@ int CurrentLevel() {
     return Velmora::LevelManager::Instance().CurrentLevel();
 }
 
+bool IsSkinViewerOpen() {
+    return Velmora::PanelSwitcher::Instance().GetPanel(PanelType::SkinViewer)->IsActive();
+}
+
 } // namespace
 
 void ThisStageManager::Describe(Engine::Fields<ThisStageManager>& fields) {
@@ -71,13 +75,13 @@ void ThisStageManager::EnterGroup(int groupId, const GroupLevelInfo& group, int 
 }
 
 void ThisStageManager::NextStage() {
-    // A stage in the middle of a group that has paid has moved the group on; any other is built again, and pays again.
-    const bool hasMovedOn = currentStage && currentStage->HasPaid() && !currentStage->IsLastStage();
+    // The slide that is on its way builds the next stage of the group, and the coins stay with the stages that paid.
+    if (isStageSwapDue) {
+        return;
+    }
     Pause();
     if (stageIsGrouping) {
-        if (!hasMovedOn) {
-            totalEarnCoinAmount = coinsBeforeStage;
-        }
+        totalEarnCoinAmount = coinsBeforeStage;
         MakeStage(currentStageId);
     } else {
         const int level = CurrentLevel();
@@ -85,6 +89,10 @@ void ThisStageManager::NextStage() {
         ResetCoinAmount();
     }
     currentStage->StartStage();
+}
+
+StageEnviroment::Scale ThisStageManager::GroupStageScale() const {
+    return targetGroupInfo->GetStage(currentStageId)->MyScale();
 }
 
 void ThisStageManager::MakeStage(const BaseLevelInfo& info) {
@@ -96,7 +104,6 @@ void ThisStageManager::MakeStage(const BaseLevelInfo& info) {
 
 void ThisStageManager::MakeStage(int id) {
     const Engine::Placement atOrigin{.position = Engine::Vec3{0}};
-    coinsBeforeStage = totalEarnCoinAmount;
     currentStage = targetGroupInfo->GetStage(id).Instantiate(id > 0 ? atOrigin : Engine::Placement{});
     currentStage->Prepare();
     currentStage->SetIsLastStage(id == targetGroupInfo->StageCount() - 1);
@@ -128,6 +135,7 @@ void ThisStageManager::Pause() {
 void ThisStageManager::OnClearMiddleStage() {
     ThisGameManager::GetInstance().StageClear();
     stageProgressBar->OnClear(currentStageId++);
+    isStageSwapDue = true;
     confettiEffect->Play();
     Zandrix::DoAfterSeconds(*this, CelebrationSeconds, [this] { NextStageOfGroup(); });
 }
@@ -138,14 +146,20 @@ void ThisStageManager::OnClearLastStage() {
 }
 
 void ThisStageManager::NextStageOfGroup() {
+    isStageSwapDue = true;
     const auto onBlind = [this] {
         Pause();
-        MakeStage(currentStageId);
+        isStageSwapDue = false;
+        coinsBeforeStage = totalEarnCoinAmount;
+        // Nothing plays behind the skin viewer: closing it builds the stage.
+        if (!IsSkinViewerOpen()) {
+            MakeStage(currentStageId);
+        }
         skipButton->ResetCountdown();
     };
     const auto onFinish = [this] {
         // The skin viewer can be opened while the camera is on its way; closing it starts the stage afresh.
-        if (!Velmora::PanelSwitcher::Instance().GetPanel(PanelType::SkinViewer)->IsActive()) {
+        if (!IsSkinViewerOpen()) {
             currentStage->StartStage();
             firstTapWatcher->Activate();
         }

@@ -26,6 +26,8 @@ public:
     bool IsFirstAppearance() const;
     int CurrentGroupId() const { return currentGroupId; }
     const GroupLevelInfo* TargetGroupInfo() const { return targetGroupInfo; }
+    /// Of the stage of the group that is due, built or not.
+    StageEnviroment::Scale GroupStageScale() const;
 
     int TotalEarnCoinAmount() const { return totalEarnCoinAmount; }
     void Earn(int amount) { totalEarnCoinAmount += amount; }
@@ -33,7 +35,8 @@ public:
 
     /// Builds the first stage of the run.
     void Prepare();
-    /// Builds afresh the stage that is due, and starts it.
+    /// Builds afresh the stage that is due, and starts it; in a group on its way to the next stage, the slide does
+    /// that.
     void NextStage();
     // In grouped play these slide to the first stage of another group.
     void NextLevel();
@@ -72,8 +75,10 @@ private:
     int currentGroupId = 0;
     int currentStageId = 0; ///< Within the group.
     int totalEarnCoinAmount = 0;
-    /// The total when the stage of the group in play was built: the coins of the stages before it.
+    /// The coins of the stages of the group before the one that is due.
     int coinsBeforeStage = 0;
+    /// From a clear that moves the group on until the slide takes the old stage away.
+    bool isStageSwapDue = false;
 };
 
 /// The stage being played, as the parts ask for it.

@@ -39,7 +39,8 @@ void CameraSlider::Slide(int distance, float duration, Callback onBlindStage, Ca
     const Vec3 aside = Engine::Axis::X * static_cast<float>(distance);
     const auto comeBack = [this, aside, duration, onBlindStage] {
         onBlindStage();
-        const Vec3 home = World::TowardCamera * StageEnviroment::CameraDistance(CurrentStage()->MyScale());
+        const Vec3 home =
+            World::TowardCamera * StageEnviroment::CameraDistance(ThisStageManager::GetInstance().GroupStageScale());
         StartRoutine(MoveObject(cameraTrans, rightCurve, home - aside, home, duration));
     };
     const Vec3 start = cameraTrans->Position();

@@ -97,6 +97,8 @@ void BaseStage::OnLevelClear() {
     if (isLastStage) {
         ThisGameManager::GetInstance().LevelClear();
     } else {
+        // Its success is reported and the group moves on, so nothing can fail it now.
+        TakeClear();
         manager.OnClearMiddleStage();
     }
 }

@@ -25,9 +25,8 @@ public:
     void SetIsLastStage(bool last) { isLastStage = last; }
     /// What the stage pays, with the coins picked up so far.
     int EarnCoinAmount() const { return earnCoinAmount; }
-    /// Whether its clear has put its coins into the level's total.
-    bool HasPaid() const { return hasPaid; }
-    /// Whether the player has taken its clear on the level-clear screen.
+    /// Whether its clear is final: the player has taken it on the level-clear screen, or it is a stage in the middle of
+    /// a group that has paid.
     bool IsClearTaken() const { return isClearTaken; }
     /// What its parts leave to chance. Each stage starts from the same seed, so a retry or the slide from the stage
     /// before meets the same numbers as a fresh launch.
@@ -42,8 +41,8 @@ public:
     // From the parts.
     /// One person is safe, or one goal is reached.
     virtual void Rescued();
-    /// The part that reports this also calls `GameOver`, when it sees fit. Once the player has taken the clear, nothing
-    /// fails the stage.
+    /// The part that reports this also calls `GameOver`, when it sees fit. Once the clear is taken, nothing fails the
+    /// stage.
     void Failed();
     /// Undoes a failure. The rescues reported meanwhile count now.
     void Playable();
@@ -56,7 +55,8 @@ public:
     /// Pays the coins into the level's total and moves the game on; only the first call counts.
     void OnLevelClear();
     void LevelClearOnForce() { OnLevelClear(); }
-    /// From the level-clear screen: the player has chosen how to take the coins, so the clear is final.
+    /// The clear is final: the player has chosen on the level-clear screen how to take the coins, or the group has
+    /// moved on.
     void TakeClear() { isClearTaken = true; }
 
     Engine::Event<> onHangAction;

@@ -124,8 +124,10 @@ TEST_F(LevelClearPanelTest, ABlowBehindTheScreensFailsAClearOnlyUntilThePlayerHa
         std::string_view choice; ///< Empty for none.
         bool isLate;             ///< The tap comes just after the blow, before the failure screen.
         int pattern;
-        int level;   ///< At the start; from 70 on a grouped level fills less of the gauge, which then stays short.
-        float gauge; ///< Percent.
+        int level;     ///< At the start; from 70 on a grouped level fills less of the gauge, which then stays short.
+        int stages;    ///< Played from there to the end of the level.
+        bool isMiddle; ///< The blow comes to the stage that opens a group, just after it has paid.
+        float gauge;   ///< Percent.
         PanelType shownAfterBlow;
         std::function<void()> goOn;
         std::int64_t coins; ///< Paid once, while the level-clear screen is up.
@@ -137,20 +139,32 @@ TEST_F(LevelClearPanelTest, ABlowBehindTheScreensFailsAClearOnlyUntilThePlayerHa
         TapOn("NextButton");
     };
     const auto watchLateVideo = [this] { ASSERT_TRUE(RunUntil([this] { return session->Dismiss(); })); };
-    for (const auto& [choice, isLate, pattern, level, gauge, shownAfterBlow, goOn, coins] :
-         {Case{"", false, 2, 70, 0, PanelType::Continue, retryAndTakeCoins, 60},
-          Case{"NextButton", true, 0, 0, 0, PanelType::Continue, retryAndTakeCoins, 30},
-          Case{"NextButton", false, 0, 0, 90, PanelType::NewSkin, [this] { TapOn("NoThanksButton"); }, 34},
-          Case{"PlusButton", false, 0, 0, 0, PanelType::LevelClear, watchLateVideo, 140}}) {
+    const auto playOnAndTakeCoins = [this] {
+        Win();
+        Win();
+        TapOn("NextButton");
+    };
+    for (const auto& [choice, isLate, pattern, level, stages, isMiddle, gauge, shownAfterBlow, goOn, coins] :
+         {Case{"", false, 2, 70, 2, false, 0, PanelType::Continue, retryAndTakeCoins, 60},
+          Case{"NextButton", true, 0, 0, 1, false, 0, PanelType::Continue, retryAndTakeCoins, 30},
+          Case{"NextButton", false, 0, 0, 1, false, 90, PanelType::NewSkin, [this] { TapOn("NoThanksButton"); }, 34},
+          Case{"PlusButton", false, 0, 0, 1, false, 0, PanelType::LevelClear, watchLateVideo, 140},
+          Case{"", false, 1, 0, 3, true, 0, PanelType::Game, playOnAndTakeCoins, 94}}) {
         SCOPED_TRACE(testing::Message() << "choice \"" << choice << "\"" << (isLate ? " late" : "") << ", pattern "
-                                        << pattern);
+                                        << pattern << (isMiddle ? ", middle stage" : ""));
         LaunchPattern(pattern);
         Zandrix::IOUtility::EncryptedPrefs::SaveEncryptedFloat(ProgressBar::Key, gauge);
         JumpTo(level);
-        if (pattern == 2) {
+        if (stages == 2) {
             Win();
         }
-        ReachButtons();
+        if (isMiddle) {
+            Start();
+            CurrentStage()->GetCoin(4);
+            CurrentStage()->Rescued();
+        } else {
+            ReachButtons();
+        }
         Service<Services::LocalAdMediation>().shows.SetDelay(std::chrono::seconds(3));
         std::vector<std::pair<std::int64_t, bool>> payments; // What was paid, and whether the clear screen was up.
         bool hasFailed = false;
@@ -160,8 +174,9 @@ TEST_F(LevelClearPanelTest, ABlowBehindTheScreensFailsAClearOnlyUntilThePlayerHa
             }
             hasFailed |= IsShown(PanelType::Continue);
         };
-        const bool isTaken = !choice.empty() && !isLate;
-        if (isTaken) {
+        const bool isChosen = !choice.empty() && !isLate;
+        const bool isTaken = isChosen || isMiddle;
+        if (isChosen) {
             TapOn(choice);
             RunFor(1);
         }
@@ -178,7 +193,7 @@ TEST_F(LevelClearPanelTest, ABlowBehindTheScreensFailsAClearOnlyUntilThePlayerHa
         Start();
         RunFor(3);
         EXPECT_THAT(payments, testing::ElementsAre(std::pair(coins, true)));
-        EXPECT_EQ(Level(), level + (pattern == 2 ? 2 : 1));
+        EXPECT_EQ(Level(), level + stages);
         EXPECT_TRUE(IsShown(PanelType::Game));
         EXPECT_NE(hasFailed, isTaken);
         session->afterFrame = {};

@@ -191,6 +191,74 @@ TEST_F(SkinScreensTest, TheViewerOpensFromLevelCounterSixAndItsTabsButtonsAndSwi
     }
 }
 
+TEST_F(SkinScreensTest, InAGroupNothingPlaysBehindTheViewerAndEachStagePaysOnce) {
+    // Seconds from the clear of a stage in the middle of a group: the celebration lasts 1, the slide swaps the stages
+    // at 1.5 and lets the next one start at 1.9. A button acts an eighth of a second after its tap.
+    constexpr double TapSeconds = 0.125;
+    struct Case {
+        double open;
+        double close;
+        bool isPlayedBehind; ///< A finger behind the viewer clears whatever stage it finds there.
+    };
+    for (const auto& [open, close, isPlayedBehind] :
+         {Case{0.3, 1.3, false}, Case{0.3, 2.5, false}, Case{1.1, 1.3, false}, Case{1.1, 2.5, false},
+          Case{1.7, 2.5, false}, Case{0.3, 2.5, true}}) {
+        SCOPED_TRACE(testing::Message() << "open at " << open << " s, closed at " << close << " s"
+                                        << (isPlayedBehind ? ", played behind" : ""));
+        LaunchPattern(1);
+        JumpTo(11);
+        EXPECT_EQ(StageName(), "two");
+        std::vector<std::pair<std::int64_t, bool>> payments; // What was paid, and whether the clear screen was up.
+        int clearScreens = 0;
+        bool hasFailed = false;
+        bool isStageBehindViewer = false;
+        session->afterFrame = [&, wallet = Coins(), wasClearShown = false]() mutable {
+            if (const std::int64_t now = Coins(); now != wallet) {
+                payments.emplace_back(now - std::exchange(wallet, now), IsShown(PanelType::LevelClear));
+            }
+            if (IsShown(PanelType::LevelClear) && !std::exchange(wasClearShown, true)) {
+                ++clearScreens;
+            }
+            wasClearShown = IsShown(PanelType::LevelClear);
+            hasFailed |= IsShown(PanelType::Continue);
+            isStageBehindViewer |= IsShown(PanelType::SkinViewer) && CurrentStage();
+        };
+        // Cleared before its first tap, the stage leaves the title up, and with it the way to the viewer.
+        CurrentStage()->GetCoin(4);
+        CurrentStage()->Rescued();
+        const double cleared = session->Seconds();
+        const auto waitUntil = [&](double seconds) { RunFor(cleared + seconds - TapSeconds - session->Seconds()); };
+        waitUntil(open);
+        TapOn("OpenSkinViewer", 0);
+        if (isPlayedBehind) {
+            waitUntil(2.2);
+            if (const auto stage = CurrentStage()) {
+                stage->Rescued();
+            }
+        }
+        waitUntil(close);
+        ASSERT_TRUE(CanTap("CloseSkinViewer"));
+        TapOn("CloseSkinViewer");
+        RunFor(0.5);
+        EXPECT_TRUE(IsShown(PanelType::Title));
+        EXPECT_FALSE(IsShown(PanelType::LevelClear));
+
+        Start();
+        EXPECT_EQ(StageName(), "large");
+        CurrentStage()->Rescued();
+        TapOn("NextButton");
+        Start();
+        EXPECT_THAT(payments, testing::ElementsAre(std::pair(64, true)));
+        EXPECT_EQ(clearScreens, 1);
+        EXPECT_FALSE(hasFailed);
+        EXPECT_FALSE(isStageBehindViewer);
+        EXPECT_EQ(Level(), 13);
+        EXPECT_EQ(TextOf("LevelText"), "LEVEL 6");
+        EXPECT_EQ(Icons(), "oo");
+        session->afterFrame = {};
+    }
+}
+
 TEST_F(SkinScreensTest, TheRouletteTakesItsPriceOnceBlocksInputAndDressesThePeople) {
     OpenViewer(449);
     const std::string first = SkinBelow(Find("SkinPoint"));
