@@ -25,6 +25,8 @@ public:
     void SetIsLastStage(bool last) { isLastStage = last; }
     /// What the stage pays, with the coins picked up so far.
     int EarnCoinAmount() const { return earnCoinAmount; }
+    /// Whether its clear has put its coins into the level's total.
+    bool HasPaid() const { return hasPaid; }
     /// Whether its clear is final: the player has taken it on the level-clear screen, or it is a stage in the middle of
     /// a group that has paid.
     bool IsClearTaken() const { return isClearTaken; }
