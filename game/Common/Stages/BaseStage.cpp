@@ -104,10 +104,10 @@ void BaseStage::OnLevelClear() {
 }
 
 void BaseStage::GetCoin(int amount) {
-    if (IsLevelClear()) {
-        ThisStageManager::GetInstance().Earn(amount);
-    } else {
+    if (!IsLevelClear()) {
         earnCoinAmount += amount;
+    } else if (!hasPaid || !isLastStage) {
+        ThisStageManager::GetInstance().Earn(amount);
     }
 }
 

@@ -48,6 +48,9 @@ public:
     void Failed();
     /// Undoes a failure. The rescues reported meanwhile count now.
     void Playable();
+    /// Coins picked up: the stage's own until it clears, then straight into the level's total. None count once a last
+    /// stage has paid, since the level-clear screen then shows and pays the total as it found it; in a group the next
+    /// level's total would take them.
     void GetCoin(int amount);
 
     // From the player: a drag has begun, or ended.

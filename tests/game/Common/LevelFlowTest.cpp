@@ -73,6 +73,36 @@ TEST_F(LevelFlowTest, ARetryRebuildsTheStageAndKeepsOnlyTheCoinsOfThoseBefore) {
     }
 }
 
+TEST_F(LevelFlowTest, CoinsOfAStageThatHasPaidCountOnlyUntilTheLevelClearScreenShows) {
+    // In a group the last stage lives on behind the title until the slide to the next level takes it away.
+    for (const int pattern : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "pattern " << pattern);
+        LaunchPattern(pattern);
+        const int paid = pattern == 0 ? 30 : 95;
+        if (pattern == 1) {
+            Win();
+            CurrentStage()->GetCoin(5); // During the celebration of a middle stage: the level's.
+            Win();
+        }
+        Win();
+        const Ref<BaseStage> last = CurrentStage();
+        ASSERT_TRUE(RunUntil([] { return CanTap("NextButton"); }));
+        last->GetCoin(5);
+        EXPECT_EQ(ThisStageManager::GetInstance().TotalEarnCoinAmount(), paid);
+        EXPECT_EQ(TextOf("NextButton"), fmt::format("+{}", paid));
+
+        TapOn("NextButton");
+        ASSERT_TRUE(RunUntil([] { return IsShown(PanelType::Title); }));
+        if (pattern == 1) {
+            ASSERT_TRUE(last);
+            last->GetCoin(5);
+        }
+        Start();
+        EXPECT_EQ(Coins(), paid);
+        EXPECT_EQ(ThisStageManager::GetInstance().TotalEarnCoinAmount(), 0);
+    }
+}
+
 TEST_F(LevelFlowTest, ARetryJustAfterAWinLeavesTheNextStageToTheSlide) {
     LaunchPattern(1);
     Win();
