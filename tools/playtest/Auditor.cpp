@@ -151,7 +151,9 @@ void Auditor::CheckWallet() {
     if (!isEarned && !isTraded) {
         Report(fmt::format("the wallet changed by {} where {} was due", change, due.value_or(0)));
     }
-    if (isEarned) {
+    // The level-clear screen has paid, rightly or not: what it paid for is done with, so that the next level is judged
+    // on its own.
+    if (due && !isTraded) {
         const bool isTop = level == Velmora::LevelManager::maxLevel;
         if (!paidClears.emplace(level, isTop ? clears : 0).second) {
             Report(fmt::format("{}level counter {} was paid twice", isTop ? "a clear at " : "", level));
