@@ -5,7 +5,9 @@
 #include "sdk/Storages/KeyValueStore.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 
 namespace Zandrix::IOUtility::EncryptedPrefs {
 
@@ -28,6 +30,9 @@ const Enc& Cipher() {
 /// The number of the save that wrote the copy last, written with its values. Each save takes the next number after
 /// the higher count of the copies that the run could read.
 constexpr std::string_view SaveCountKey = "EncryptedPrefs.SaveCount";
+/// Wide enough that no player reaches its end; a count edited to the end stays there.
+using SaveNumber = std::int64_t;
+constexpr SaveNumber LastSaveNumber = std::numeric_limits<SaveNumber>::max();
 /// There when the copy was last saved in a run that could not read the other one, whose count it could then not pass.
 constexpr std::string_view OtherUnreadKey = "EncryptedPrefs.OtherCopyUnread";
 /// Earlier builds kept no count, but marked the engine's preferences while they held saves that the mirror lacked.
@@ -43,42 +48,80 @@ std::filesystem::file_time_type SavedAt(const std::filesystem::path& file) {
     return error ? std::filesystem::file_time_type::min() : time;
 }
 
+/// Whether a stored text can be read back. Empty is the stored form of an empty value.
+bool Deciphers(const std::string& stored) {
+    if (stored.empty()) {
+        return true;
+    }
+    try {
+        Cipher().DecryptString(stored);
+        return true;
+    } catch (const CipherError&) {
+        return false;
+    }
+}
+
+/// The key of a stored entry as the game names it, for a warning; as it is stored when it does not decipher.
+std::string NameOf(const std::string& storedKey) {
+    try {
+        return Cipher().DecryptString(storedKey);
+    } catch (const CipherError&) {
+        return storedKey;
+    }
+}
+
 /// The mirror, and the count of the latest save. On first use, each entry that both copies hold takes the value of the
 /// copy saved last in both, so that whichever is written next holds the newest values.
 struct Copies {
     Copies() {
         Preferences& preferences = Preferences::Instance();
         const bool isMirrorRead = !Storages::ObjectStorage::Default().IsHeldBack(MirrorName);
-        const int preferencesCount = preferences.GetInt(SaveCountKey, preferences.Has(MirrorBehindKey) ? 1 : 0);
-        const int mirrorCount = store.GetInt(SaveCountKey);
+        // A copy without a count, or with one that is no number, is the older.
+        const SaveNumber preferencesCount = FromText<SaveNumber>(preferences.GetString(SaveCountKey))
+                                                .value_or(preferences.Has(MirrorBehindKey) ? 1 : 0);
+        const SaveNumber mirrorCount = FromText<SaveNumber>(store.GetString(SaveCountKey)).value_or(0);
         saveCount = std::max(preferencesCount, mirrorCount);
         if (!isMirrorRead || preferences.IsHeldBack()) {
             return;
         }
 
         // The counts order two copies only when the latest save of each saw the other. A run that could read one
-        // alone counted on from its own count, so then the file times tell which was saved last.
-        const bool preferencesWin =
-            preferences.Has(OtherUnreadKey) || store.HasKey(OtherUnreadKey)
-                ? SavedAt(preferences.Path()) > SavedAt(Storages::ObjectStorage::Default().GetPath(MirrorName))
-                : preferencesCount > mirrorCount;
+        // alone counted on from its own count, so then the file times tell which was saved last. So they do when
+        // both counts have reached the end, where counting stops.
+        const std::filesystem::path mirrorPath = Storages::ObjectStorage::Default().GetPath(MirrorName);
+        const bool isCountAtEnd = preferencesCount == mirrorCount && mirrorCount == LastSaveNumber;
+        const bool preferencesWin = preferences.Has(OtherUnreadKey) || store.HasKey(OtherUnreadKey) || isCountAtEnd
+                                        ? SavedAt(preferences.Path()) > SavedAt(mirrorPath)
+                                        : preferencesCount > mirrorCount;
         // An entry that only one copy holds is kept: it may be the last copy of its value.
         for (const std::string& key : store.Keys()) {
             if (IsBookkeeping(key) || !preferences.Has(key)) {
                 continue;
             }
-            if (const std::string value = preferences.GetString(key); value != store.GetString(key)) {
-                if (preferencesWin) {
-                    store.Set(key, value);
-                } else {
-                    preferences.SetString(key, store.GetString(key));
-                }
+            const std::string preferencesValue = preferences.GetString(key);
+            const std::string mirrorValue = store.GetString(key);
+            if (preferencesValue == mirrorValue) {
+                continue;
+            }
+            // A value that does not decipher never outweighs one that does, however new its copy.
+            const bool preferencesReads = Deciphers(preferencesValue);
+            const bool mirrorReads = Deciphers(mirrorValue);
+            const bool takePreferences = preferencesReads == mirrorReads ? preferencesWin : preferencesReads;
+            if (preferencesReads != mirrorReads) {
+                Engine::Log::Warning("EncryptedPrefs: ignoring a damaged value of \"{}\" in {}; the one in {} serves",
+                                     NameOf(key), (takePreferences ? mirrorPath : preferences.Path()).string(),
+                                     (takePreferences ? preferences.Path() : mirrorPath).string());
+            }
+            if (takePreferences) {
+                store.Set(key, preferencesValue);
+            } else {
+                preferences.SetString(key, mirrorValue);
             }
         }
     }
 
     Storages::KeyValueStore& store = Storages::KeyValueStore::Get(MirrorName);
-    int saveCount = 0;
+    SaveNumber saveCount = 0;
 };
 
 Copies& TheCopies() {
@@ -135,7 +178,10 @@ std::string Lookup(std::string_view key) {
 void Save() {
     Preferences& preferences = Weighed();
     Copies& copies = TheCopies();
-    const std::string count = ToText(++copies.saveCount);
+    if (copies.saveCount < LastSaveNumber) {
+        ++copies.saveCount;
+    }
+    const std::string count = ToText(copies.saveCount);
     preferences.SetString(SaveCountKey, count);
     preferences.Delete(MirrorBehindKey);
     copies.store.Set(SaveCountKey, count);

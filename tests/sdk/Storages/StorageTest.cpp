@@ -200,13 +200,18 @@ TEST_F(StorageTest, ADamagedFileThatCannotBeSetAsideIsNeitherUsedNorSavedOver) {
 
 TEST_F(StorageTest, EachValueComesFromTheCopySavedLastWhateverFailedInBetween) {
     enum class Trouble { None, Unreadable, Unwritable, Deleted };
+    enum class Copy { Neither, Preferences, Mirror };
     struct Run {
         Trouble preferences;
         Trouble mirror;
         int saves; ///< Of the level counter, counting up to `level`.
         int level;
+        /// The copy whose level counter is damaged after the run. The other holds the one before, if the run could
+        /// not write it.
+        Copy damaged = Copy::Neither;
     };
     using enum Trouble;
+    using enum Copy;
     const std::pair<std::string_view, std::vector<Run>> sequences[] = {
         {"the mirror unreadable, then back", {{None, Unreadable, 1, 6}}},
         {"the mirror unwritable", {{None, Unwritable, 1, 6}}},
@@ -223,8 +228,15 @@ TEST_F(StorageTest, EachValueComesFromTheCopySavedLastWhateverFailedInBetween) {
          {{Unwritable, None, 1, 6}, {None, Unwritable, 0, 6}}},
         {"preferences.json unwritable, then the mirror unreadable",
          {{Unwritable, None, 2, 6}, {None, Unreadable, 1, 9}}},
+        // The mirror, saved with fewer saves than preferences.json, is told to be the newer by its mark alone.
+        {"the mirror unwritable, then preferences.json unreadable",
+         {{None, Unwritable, 2, 6}, {Unreadable, None, 1, 9}}},
         // The mirror alone still holds what was saved before the loss.
         {"preferences.json deleted, then the mirror unwritable", {{Deleted, None, 0, 3}, {None, Unwritable, 1, 6}}},
+        // A damaged value in the copy saved last gives way to the older one that deciphers.
+        {"preferences.json unwritable, then the new value damaged in the mirror", {{Unwritable, None, 1, 6, Mirror}}},
+        {"the mirror unwritable, then the new value damaged in preferences.json",
+         {{None, Unwritable, 1, 6, Preferences}}},
     };
     const auto preferences = host.DataDirectory() / "preferences.json";
     const auto mirror = FileOf("PlayerPrefsKVS");
@@ -239,6 +251,7 @@ TEST_F(StorageTest, EachValueComesFromTheCopySavedLastWhateverFailedInBetween) {
         SaveEncryptedInt("CurrentLevel", 3);
         UserDataManager::Instance().EarnVirtualCoin(UserDataManager::Instance().GetVirtualCoin("gold"), 40);
         std::int64_t savedCoins = coins();
+        int level = 3;
         Kill();
 
         for (const Run& run : runs) {
@@ -267,13 +280,32 @@ TEST_F(StorageTest, EachValueComesFromTheCopySavedLastWhateverFailedInBetween) {
                     std::filesystem::remove(BlockerOf(file));
                 }
             }
+            if (run.damaged == Neither) {
+                level = run.level;
+            } else {
+                Boot();
+                const std::string zeros = "AAAAAAAAAAAAAAAAAAAAAA==";
+                if (run.damaged == Mirror) {
+                    StorageTest::Mirror().Set(Enciphered("CurrentLevel"), zeros);
+                    StorageTest::Mirror().Save();
+                } else {
+                    Preferences::Instance().SetString(Enciphered("CurrentLevel"), zeros);
+                    Preferences::Instance().Save();
+                }
+                Kill();
+            }
         }
         TakeWarnings();
         TakeErrors();
 
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         Boot();
-        EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), runs.back().level);
+        EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), level);
+        if (const Copy damaged = runs.back().damaged; damaged != Neither) {
+            EXPECT_THAT(TakeWarnings(),
+                        ElementsAre(AllOf(HasSubstr("\"CurrentLevel\""),
+                                          HasSubstr((damaged == Mirror ? mirror : preferences).string()))));
+        }
         EXPECT_EQ(coins(), savedCoins);
         EXPECT_EQ(LoadEncryptedInt("Lives"), 5);
         // Once both copies are saved again, each holds the newest values.
@@ -284,13 +316,46 @@ TEST_F(StorageTest, EachValueComesFromTheCopySavedLastWhateverFailedInBetween) {
             const auto other = file == mirror ? preferences : mirror;
             std::filesystem::rename(other, other.string() + ".kept");
             Boot();
-            EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), runs.back().level);
+            EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), level);
             EXPECT_EQ(coins(), savedCoins);
             EXPECT_TRUE(LoadEncryptedBool("Sound"));
             Kill();
             std::filesystem::rename(other.string() + ".kept", other);
         }
         Boot();
+    }
+}
+
+TEST_F(StorageTest, ACountEditedToTheEndOfItsRangeStillTellsTheCopySavedLast) {
+    const auto mirror = FileOf("PlayerPrefsKVS");
+    for (const std::string_view count : {"2147483647", "9223372036854775807"}) {
+        SCOPED_TRACE(count);
+        Kill();
+        std::filesystem::remove_all(host.DataDirectory());
+        Boot();
+        SaveEncryptedInt("CurrentLevel", 3);
+        Preferences::Instance().SetString("EncryptedPrefs.SaveCount", count);
+        Preferences::Instance().Save();
+        Mirror().Set("EncryptedPrefs.SaveCount", count);
+        Mirror().Save();
+        Kill();
+
+        // The next save reaches preferences.json alone.
+        std::filesystem::create_directory(BlockerOf(mirror));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Boot();
+        SaveEncryptedInt("CurrentLevel", 6);
+        Kill();
+        std::filesystem::remove(BlockerOf(mirror));
+        TakeErrors();
+
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Boot();
+        EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), 6);
+        SaveEncryptedInt("CurrentLevel", 7);
+        Kill();
+        Boot();
+        EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), 7);
     }
 }
 
