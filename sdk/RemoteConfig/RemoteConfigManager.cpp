@@ -185,11 +185,22 @@ void RemoteConfigManager::AddFetchedForABTestEventListener(std::function<void()>
 }
 
 bool RemoteConfigManager::ContainsKey(std::string_view key) const {
-    const bool isThere = Service().Find(key).has_value();
-    if (!isThere) {
-        Engine::Log::Warning("FirebaseRemoteConfig does not contains key: {0}", key);
+    if (Service().Find(key)) {
+        return true;
     }
-    return isThere;
+    if (state == State::Fetched) {
+        Engine::Log::Warning("FirebaseRemoteConfig does not contains key: {0}", key);
+    } else {
+        // Until a fetch succeeds the service holds only the defaults and what earlier runs activated, so the
+        // configuration may well have the key.
+        const std::string_view why = state == State::Idle       ? "no fetch has been asked for"
+                                     : state == State::Fetching ? "its fetch has not ended"
+                                                                : "its fetch failed";
+        Engine::Log::Warning("FirebaseRemoteConfig has no value of \"{}\" yet: the remote configuration has not been "
+                             "fetched in this run ({})",
+                             key, why);
+    }
+    return false;
 }
 
 template <class T>

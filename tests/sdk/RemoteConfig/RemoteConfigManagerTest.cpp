@@ -85,9 +85,14 @@ TEST_F(RemoteConfigManagerTest, AllRequestsOfARunShareOneFetch) {
 }
 
 TEST_F(RemoteConfigManagerTest, ARequestFailsAfterThirtySecondsWithoutTheSuiteAndMayBeRepeatedFromItsCallback) {
+    Publish(R"({"word": "hello"})");
     Listen();
-    Remote().FetchAsync([this](Error error) {
+    std::string word;
+    std::vector<std::string> warnings;
+    Remote().FetchAsync([&](Error error) {
         outcomes.push_back(error);
+        word = Remote().GetString("word", "none");
+        warnings = TakeWarnings();
         Listen();
         Request();
     });
@@ -96,9 +101,16 @@ TEST_F(RemoteConfigManagerTest, ARequestFailsAfterThirtySecondsWithoutTheSuiteAn
     RunFor(0.2);
     EXPECT_THAT(outcomes, ElementsAre(Error::Faulted));
     EXPECT_THAT(heard, ElementsAre("failure", "failure"));
+    // The file has the key, but it was never fetched.
+    EXPECT_EQ(word, "none");
+    EXPECT_THAT(warnings, Contains("FirebaseRemoteConfig has no value of \"word\" yet: the remote configuration has "
+                                   "not been fetched in this run (its fetch failed)"));
 
     StartSuite();
     EXPECT_THAT(outcomes, ElementsAre(Error::Faulted, Error::None));
+    EXPECT_EQ(Remote().GetString("word", "none"), "hello");
+    EXPECT_EQ(Remote().GetString("missing", "none"), "none");
+    EXPECT_THAT(TakeWarnings(), Contains("FirebaseRemoteConfig does not contains key: missing"));
 }
 
 TEST_F(RemoteConfigManagerTest, AServiceThatNeverAnswersIsGivenUpAndItsLateAnswerIgnored) {

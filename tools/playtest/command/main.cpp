@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <span>
+#include <string_view>
 
 using namespace Playtest;
 
@@ -37,8 +40,13 @@ bool Run(Arguments& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::span words(argv + 1, argv + argc);
+    if (std::ranges::any_of(words, [](std::string_view word) { return word == "--help" || word == "-h"; })) {
+        fmt::print("{}", Usage);
+        return EXIT_SUCCESS;
+    }
     try {
-        Arguments arguments(std::span(argv, argc).subspan(1));
+        Arguments arguments(words);
         return Run(arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::invalid_argument& error) {
         fmt::print(stderr, "playtest: {}\n\n{}", error.what(), Usage);
