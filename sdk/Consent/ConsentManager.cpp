@@ -275,9 +275,19 @@ void ConsentManager::ResetThroughMediation(ResultHandler updated) {
 }
 
 void ConsentManager::ResetThroughPlatform(ResultHandler updated) {
+    // A review that fails puts back the answer that stood, with its date, rather than leave none to review.
+    ResultHandler restoreOnFailure = [this, before = Data(), updated = std::move(updated)](bool success) {
+        if (!success) {
+            Data().ConsentToConsentManagementPlatform = before.ConsentToConsentManagementPlatform;
+            Data().DateOfConsentToConsentManagementPlatformString =
+                before.DateOfConsentToConsentManagementPlatformString;
+            SaveData();
+        }
+        updated(success);
+    };
     Service().Reset();
     StorePlatformStatus(StoredStatus::Undefined);
-    UpdateInformation([this, updated = std::move(updated)](ConsentPlatform::Status status) {
+    UpdateInformation([this, updated = std::move(restoreOnFailure)](ConsentPlatform::Status status) {
         if (status == ConsentPlatform::Status::Required) {
             ShowPlatformForm(updated);
             return;

@@ -263,6 +263,7 @@ TEST_P(ConsentReviewTest, TheAdServicesHearTheReviewedAnswerAtOnce) {
     ASSERT_TRUE(RunUntil([] { return Analytics::AdjustAnalytics::Instance().IsActivated(); }));
     ASSERT_EQ(told(), std::tuple(Texts{"true"}, Texts{"false"}, Texts{"true"}));
 
+    const auto stored = IOUtility::EncryptedPrefs::LoadEncryptedString("consent");
     std::vector<bool> results;
     if (review.formFails) {
         Local<Services::LocalConsentPlatform>().form.Fail();
@@ -276,6 +277,11 @@ TEST_P(ConsentReviewTest, TheAdServicesHearTheReviewedAnswerAtOnce) {
     Step(10);
 
     EXPECT_THAT(results, ElementsAre(review.updated));
+    if (review.updated) {
+        EXPECT_EQ(Manager().GetConsentToConsentManagementPlatform(), ConsentManagementPlatformStatus::Obtained);
+    } else {
+        EXPECT_EQ(IOUtility::EncryptedPrefs::LoadEncryptedString("consent"), stored) << "the answer that stood";
+    }
     const std::string consents = review.consents ? "true" : "false";
     const std::string sells = review.consents ? "false" : "true";
     EXPECT_EQ(told(), review.updated
