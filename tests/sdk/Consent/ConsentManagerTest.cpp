@@ -351,6 +351,16 @@ TEST_P(EarlyReviewTest, AReviewAskedForDuringStartUpWaitsUntilItHasSettled) {
     ReviewAndCheck([] { StartSdk(); });
 }
 
+TEST_P(EarlyReviewTest, AReviewAskedForJustAfterStartUpSettlesToo) {
+    // Answered at once, the form is gone while the ad mediation, starting meanwhile, still waits to hear whether one
+    // is needed: that late word must not undo the answer.
+    framesToRead = 0;
+    ReviewAndCheck([this] {
+        StartSdk();
+        ASSERT_TRUE(RunUntil([this] { return AnswerWhatAsks() && Manager().IsActivated(); }));
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(, EarlyReviewTest, Combine(Bool(), Bool()), [](const auto& info) {
     return fmt::format("{}ConsentAfter{}", std::get<0>(info.param) ? "Mediation" : "Platform",
                        std::get<1>(info.param) ? "Refusal" : "Acceptance");
