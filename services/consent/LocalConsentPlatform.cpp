@@ -3,6 +3,8 @@
 #include "engine/core/App.h"
 #include "services/consent/ConsentForm.h"
 
+#include <utility>
+
 namespace Services {
 
 LocalConsentPlatform::LocalConsentPlatform(Platform::Device& device)
@@ -43,11 +45,21 @@ void LocalConsentPlatform::LoadAndShowFormIfRequired(Done dismissed) {
 }
 
 void LocalConsentPlatform::ShowForm(const Done& dismissed) {
+    // One form at a time: whoever asks while it is up hears when it has been answered.
+    if (!formWaiters.empty()) {
+        formWaiters.push_back(dismissed);
+        return;
+    }
     try {
-        ConsentForm::Load()->Show([this, dismissed](bool consented) {
+        ConsentForm::Load()->Show([this](bool consented) {
             Record(consented);
-            device.RunInBackground({}, [dismissed] { dismissed(std::nullopt); });
+            device.RunInBackground({}, [waiters = std::exchange(formWaiters, {})] {
+                for (const Done& waiter : waiters) {
+                    waiter(std::nullopt);
+                }
+            });
         });
+        formWaiters.push_back(dismissed);
         journal.Append("showForm");
     } catch (const std::exception& error) {
         Engine::Log::Error("The consent form cannot be shown: {}", error.what());

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <vector>
 
 namespace Services {
 
@@ -44,6 +45,7 @@ private:
     Journal journal;
     StateFile<State> stateFile;
     State state;
+    std::vector<Done> formWaiters;  ///< Who waits for the answer to the form that is up; main thread only.
     mutable std::mutex statusMutex; ///< Updates answer on the worker thread.
     Status status = Status::Unknown;
     std::atomic<int> answers = 0; ///< Answers given and forgotten in this run. Changed under `statusMutex`.

@@ -361,6 +361,14 @@ TEST_P(EarlyReviewTest, AReviewAskedForJustAfterStartUpSettlesToo) {
     });
 }
 
+TEST_P(EarlyReviewTest, AReviewAskedForJustAfterStartUpShowsOneFormThoughTheAdMediationAsksMeanwhile) {
+    // The user reads the form while the ad mediation starts, and asks the platform whether it needs one.
+    ReviewAndCheck([this] {
+        StartSdk();
+        ASSERT_TRUE(RunUntil([this] { return AnswerWhatAsks() && Manager().IsActivated(); }));
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(, EarlyReviewTest, Combine(Bool(), Bool()), [](const auto& info) {
     return fmt::format("{}ConsentAfter{}", std::get<0>(info.param) ? "Mediation" : "Platform",
                        std::get<1>(info.param) ? "Refusal" : "Acceptance");
