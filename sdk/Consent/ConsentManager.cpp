@@ -182,12 +182,24 @@ void ConsentManager::Finished() {
     ReportConsentToAdServices();
     Dialogs().HideAll();
     state = ActiveState::Activated;
-    if (done) {
-        done();
+    ReviewThenStartServices();
+}
+
+void ConsentManager::ReviewThenStartServices() {
+    if (reviewsAfterActivation.empty()) {
+        if (done) {
+            done();
+        }
+        return;
     }
-    for (const Action& review : std::exchange(reviewsAfterActivation, {})) {
-        review();
-    }
+    // The services start with the reviewed answer: the ad mediation would otherwise ask for consent in the middle of
+    // the review.
+    ResultHandler updated = std::move(reviewsAfterActivation.front());
+    reviewsAfterActivation.erase(reviewsAfterActivation.begin());
+    UpdateConsentManagementPlatformStatus([this, updated = std::move(updated)](bool success) {
+        updated(success);
+        ReviewThenStartServices();
+    });
 }
 
 Ternary ConsentManager::GetConsentedToCorvanth() {
@@ -212,8 +224,7 @@ bool ConsentManager::CanUpdateConsentManagementPlatformStatus() {
 
 void ConsentManager::UpdateConsentManagementPlatformStatus(ResultHandler updated) {
     if (state == ActiveState::Activating) {
-        reviewsAfterActivation.push_back(
-            [this, updated = std::move(updated)] { UpdateConsentManagementPlatformStatus(updated); });
+        reviewsAfterActivation.push_back(std::move(updated));
         return;
     }
     if (!CanUpdateConsentManagementPlatformStatus()) {
@@ -275,9 +286,19 @@ void ConsentManager::ResetThroughMediation(ResultHandler updated) {
 }
 
 void ConsentManager::ResetThroughPlatform(ResultHandler updated) {
+    // A review that fails puts back the answer that stood, with its date, rather than leave none to review.
+    ResultHandler restoreOnFailure = [this, before = Data(), updated = std::move(updated)](bool success) {
+        if (!success) {
+            Data().ConsentToConsentManagementPlatform = before.ConsentToConsentManagementPlatform;
+            Data().DateOfConsentToConsentManagementPlatformString =
+                before.DateOfConsentToConsentManagementPlatformString;
+            SaveData();
+        }
+        updated(success);
+    };
     Service().Reset();
     StorePlatformStatus(StoredStatus::Undefined);
-    UpdateInformation([this, updated = std::move(updated)](ConsentPlatform::Status status) {
+    UpdateInformation([this, updated = std::move(restoreOnFailure)](ConsentPlatform::Status status) {
         if (status == ConsentPlatform::Status::Required) {
             ShowPlatformForm(updated);
             return;

@@ -42,7 +42,7 @@ public:
     /// True when there is an answer to the platform's form that could be reviewed.
     bool CanUpdateConsentManagementPlatformStatus();
     /// Lets the user answer the platform's form afresh. Asked for while the start-up's flow runs, it waits until that
-    /// flow has finished.
+    /// flow has finished, and analytics and advertising start once it has ended.
     void UpdateConsentManagementPlatformStatus(ResultHandler updated);
     /// Whether the answer that the platform keeps refuses any ad provider, so that no service may be told that the
     /// user has consented. False where the region needs no form, and while nobody has answered it.
@@ -73,6 +73,8 @@ private:
     /// The last step of both ways.
     void Finish();
     void Finished();
+    /// Runs the reviews that were held, one after another, and then calls `done`.
+    void ReviewThenStartServices();
     /// Tells the ad mediation and the attribution service whether they may take the user as consenting, by the answer
     /// that the platform keeps.
     void ReportConsentToAdServices();
@@ -82,8 +84,9 @@ private:
     std::optional<ConsentData> data;
     ActiveState state = ActiveState::Idle;
     Action done;
-    /// Reviews asked for while the flow ran: the two would share the platform's answer and the dialogs.
-    std::vector<Action> reviewsAfterActivation;
+    /// Reviews asked for while the flow ran, by what each reports to: the two would share the platform's answer and
+    /// the dialogs.
+    std::vector<ResultHandler> reviewsAfterActivation;
 };
 
 } // namespace Zandrix::Consent

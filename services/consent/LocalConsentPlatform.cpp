@@ -3,6 +3,8 @@
 #include "engine/core/App.h"
 #include "services/consent/ConsentForm.h"
 
+#include <utility>
+
 namespace Services {
 
 LocalConsentPlatform::LocalConsentPlatform(Platform::Device& device)
@@ -20,12 +22,12 @@ void LocalConsentPlatform::UpdateInformation(bool isUnderAgeOfConsent, Done done
         Engine::Log::Error("The consent platform has no settings: {}", error.what());
         found = Status::Unknown;
     }
-    information.Answer([this, found, done = std::move(done)](bool succeeds) {
+    information.Answer([this, found, asked = answers.load(), done = std::move(done)](bool succeeds) {
         if (!succeeds || found == Status::Unknown) {
             done("The consent information could not be updated.");
             return;
         }
-        status = found;
+        Updated(found, asked);
         done(std::nullopt);
     });
 }
@@ -34,7 +36,7 @@ void LocalConsentPlatform::LoadAndShowFormIfRequired(Done dismissed) {
     form.Answer([this, &app = Engine::App::Current(), dismissed = std::move(dismissed)](bool succeeds) {
         if (!succeeds) {
             dismissed("The consent form could not be loaded.");
-        } else if (status == Status::Required) {
+        } else if (CurrentStatus() == Status::Required) {
             app.Post([this, dismissed] { ShowForm(dismissed); });
         } else {
             dismissed(std::nullopt);
@@ -43,11 +45,21 @@ void LocalConsentPlatform::LoadAndShowFormIfRequired(Done dismissed) {
 }
 
 void LocalConsentPlatform::ShowForm(const Done& dismissed) {
+    // One form at a time: whoever asks while it is up hears when it has been answered.
+    if (!formWaiters.empty()) {
+        formWaiters.push_back(dismissed);
+        return;
+    }
     try {
-        ConsentForm::Load()->Show([this, dismissed](bool consented) {
+        ConsentForm::Load()->Show([this](bool consented) {
             Record(consented);
-            device.RunInBackground({}, [dismissed] { dismissed(std::nullopt); });
+            device.RunInBackground({}, [waiters = std::exchange(formWaiters, {})] {
+                for (const Done& waiter : waiters) {
+                    waiter(std::nullopt);
+                }
+            });
         });
+        formWaiters.push_back(dismissed);
         journal.Append("showForm");
     } catch (const std::exception& error) {
         Engine::Log::Error("The consent form cannot be shown: {}", error.what());
@@ -59,19 +71,37 @@ void LocalConsentPlatform::Record(bool consented) {
     journal.Append("answer", [&](const Engine::Writer& entry) { entry.Member("consented").Set(consented); });
     state.consented = consented;
     stateFile.Save(state);
-    status = Status::Obtained;
+    Answered(Status::Obtained);
 }
 
 void LocalConsentPlatform::Reset() {
     journal.Append("reset");
     state = {};
     stateFile.Save(state);
-    status = Status::Unknown;
+    Answered(Status::Unknown);
+}
+
+void LocalConsentPlatform::Updated(Status found, int answersWhenAsked) {
+    const std::scoped_lock lock(statusMutex);
+    if (answers == answersWhenAsked) {
+        status = found;
+    }
+}
+
+void LocalConsentPlatform::Answered(Status now) {
+    const std::scoped_lock lock(statusMutex);
+    ++answers;
+    status = now;
+}
+
+LocalConsentPlatform::Status LocalConsentPlatform::CurrentStatus() const {
+    const std::scoped_lock lock(statusMutex);
+    return status;
 }
 
 std::optional<std::string> LocalConsentPlatform::SharedValue(std::string_view key) const {
-    if (key == "IABTCF_gdprApplies" && status != Status::Unknown) {
-        return status == Status::NotRequired ? "0" : "1";
+    if (const Status known = CurrentStatus(); key == "IABTCF_gdprApplies" && known != Status::Unknown) {
+        return known == Status::NotRequired ? "0" : "1";
     }
     // Like the answer, what it was given under is kept between runs, and is there before this run's update.
     if (key == "IABTCF_gdprApplies" && state.consented) {

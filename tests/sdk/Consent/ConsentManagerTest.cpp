@@ -73,43 +73,88 @@ protected:
     }
 };
 
-/// A user in Germany who accepted everything at start-up before, and starts the app again, on the consent path that
-/// the parameter names.
-class EarlyReviewTest : public ConsentManagerTest, public WithParamInterface<bool> {
+/// A user in Germany who answered the form at the previous start, accepting or refusing as the second parameter says,
+/// and starts the app again, on the consent path that the first parameter names. Asked to review, the user gives the
+/// other answer.
+class EarlyReviewTest : public ConsentManagerTest, public WithParamInterface<std::tuple<bool, bool>> {
 protected:
     void SetUp() override {
         host.info.region = "DE";
-        LetMediationAsk(GetParam());
+        LetMediationAsk(std::get<0>(GetParam()));
         Boot();
+        formAnswer = RefusedBefore() ? "ConsentFormRefuse" : "ConsentFormAccept";
         StartSdk();
         ASSERT_TRUE(RunUntil([this] { return AnswerWhatAsks() && HasStarted(); }));
         Restart();
-        formAnswer = "ConsentFormRefuse";
+        formAnswer = RefusedBefore() ? "ConsentFormAccept" : "ConsentFormRefuse";
+        formsBefore = Forms();
     }
+
+    static bool RefusedBefore() { return std::get<1>(GetParam()); }
 
     static bool HasStarted() {
         return Analytics::FirebaseAnalytics::Instance().IsActivated() && Ads::AdManager::Instance().IsInitedAdUnits() &&
                Analytics::AdjustAnalytics::Instance().IsActivated();
     }
 
-    /// Resets the answer where the alert offers it, gives `formAnswer` on the form and accepts every dialog of the
-    /// app's. Always true, so that it can run inside a wait.
+    /// Resets the answer where the alert offers it, gives `formAnswer` on the form once it has read it, and accepts
+    /// every dialog of the app's. Always true, so that it can run inside a wait.
     bool AnswerWhatAsks() {
         for (; pressedAlerts < host.alerts.size(); ++pressedAlerts) {
             alertsBeforeStart += !Manager().IsActivated();
             host.alerts[pressedAlerts].press(0);
         }
-        for (const char* button : {"Accept", formAnswer}) {
-            if (CanTap(button)) {
-                TapOn(button);
-            }
+        if (CanTap("Accept")) {
+            TapOn("Accept");
+        }
+        readingFrames = CanTap(formAnswer) ? readingFrames + 1 : 0;
+        if (readingFrames > framesToRead) {
+            TapOn(formAnswer);
         }
         return true;
     }
 
-    const char* formAnswer = "ConsentFormAccept";
+    /// How many times the form has shown, over all runs.
+    std::size_t Forms() { return JournalEntries("consent", "showForm").size(); }
+
+    /// Asks for a review, answers all that asks until the services have started and the review has ended, and
+    /// checks that the review showed the form once and left the reviewed answer where everyone reads it.
+    void ReviewAndCheck(const std::function<void()>& beforeReview) {
+        std::vector<bool> results;
+        beforeReview();
+        Manager().UpdateConsentManagementPlatformStatus([&](bool done) { results.push_back(done); });
+        EXPECT_TRUE(RunUntil([&] { return AnswerWhatAsks() && HasStarted() && !results.empty(); }))
+            << "analytics " << Analytics::FirebaseAnalytics::Instance().IsActivated() << ", ad units "
+            << Ads::AdManager::Instance().IsInitedAdUnits() << ", attribution "
+            << Analytics::AdjustAnalytics::Instance().IsActivated();
+        Step(10);
+
+        const bool consents = RefusedBefore();
+        EXPECT_EQ(alertsBeforeStart, 0);
+        EXPECT_THAT(results, ElementsAre(true));
+        EXPECT_EQ(Forms() - formsBefore, 1);
+        EXPECT_FALSE(Shows("Background"));
+        EXPECT_EQ(Manager().GetConsentToConsentManagementPlatform(), ConsentManagementPlatformStatus::Obtained);
+        EXPECT_EQ(ApplovinConsentChecker::Instance().GetConsent(),
+                  consents ? ConsentChecker::Status::Consented : ConsentChecker::Status::Denied);
+        const std::string told = consents ? "true" : "false";
+        EXPECT_EQ(JournalValues("ad-mediation", "value", "setHasUserConsent").back(), told);
+        EXPECT_EQ(JournalValues("attribution", "granted", "measurementConsent").back(), told);
+
+        // The next start finds the answer stored, and it can be reviewed again.
+        Restart();
+        StartSdk();
+        ASSERT_TRUE(RunUntil([&] { return AnswerWhatAsks() && HasStarted(); }));
+        EXPECT_EQ(Manager().GetConsentToConsentManagementPlatform(), ConsentManagementPlatformStatus::Obtained);
+        EXPECT_TRUE(Manager().CanUpdateConsentManagementPlatformStatus());
+    }
+
+    const char* formAnswer = nullptr;
+    int framesToRead = 60; ///< How long the user reads the form before answering it.
+    int readingFrames = 0;
     std::size_t pressedAlerts = 0;
     int alertsBeforeStart = 0;
+    std::size_t formsBefore = 0;
 };
 
 /// A platform that has left just an additional-consent text.
@@ -263,6 +308,7 @@ TEST_P(ConsentReviewTest, TheAdServicesHearTheReviewedAnswerAtOnce) {
     ASSERT_TRUE(RunUntil([] { return Analytics::AdjustAnalytics::Instance().IsActivated(); }));
     ASSERT_EQ(told(), std::tuple(Texts{"true"}, Texts{"false"}, Texts{"true"}));
 
+    const auto stored = IOUtility::EncryptedPrefs::LoadEncryptedString("consent");
     std::vector<bool> results;
     if (review.formFails) {
         Local<Services::LocalConsentPlatform>().form.Fail();
@@ -276,6 +322,11 @@ TEST_P(ConsentReviewTest, TheAdServicesHearTheReviewedAnswerAtOnce) {
     Step(10);
 
     EXPECT_THAT(results, ElementsAre(review.updated));
+    if (review.updated) {
+        EXPECT_EQ(Manager().GetConsentToConsentManagementPlatform(), ConsentManagementPlatformStatus::Obtained);
+    } else {
+        EXPECT_EQ(IOUtility::EncryptedPrefs::LoadEncryptedString("consent"), stored) << "the answer that stood";
+    }
     const std::string consents = review.consents ? "true" : "false";
     const std::string sells = review.consents ? "false" : "true";
     EXPECT_EQ(told(), review.updated
@@ -297,21 +348,28 @@ INSTANTIATE_TEST_SUITE_P(, ConsentReviewTest,
                          });
 
 TEST_P(EarlyReviewTest, AReviewAskedForDuringStartUpWaitsUntilItHasSettled) {
-    std::vector<bool> results;
-    StartSdk();
-    Manager().UpdateConsentManagementPlatformStatus([&](bool done) { results.push_back(done); });
-    EXPECT_TRUE(RunUntil([&] { return AnswerWhatAsks() && HasStarted() && !results.empty(); }))
-        << "analytics " << Analytics::FirebaseAnalytics::Instance().IsActivated() << ", ad units "
-        << Ads::AdManager::Instance().IsInitedAdUnits() << ", attribution "
-        << Analytics::AdjustAnalytics::Instance().IsActivated();
-    Step(10);
-
-    EXPECT_EQ(alertsBeforeStart, 0);
-    EXPECT_THAT(results, ElementsAre(true));
-    EXPECT_FALSE(Shows("Background"));
-    EXPECT_EQ(Manager().GetConsentToConsentManagementPlatform(), ConsentManagementPlatformStatus::Obtained);
-    EXPECT_EQ(ApplovinConsentChecker::Instance().GetConsent(), ConsentChecker::Status::Denied);
+    ReviewAndCheck([] { StartSdk(); });
 }
 
-INSTANTIATE_TEST_SUITE_P(, EarlyReviewTest, Bool(),
-                         [](const auto& info) { return info.param ? "MediationConsent" : "PlatformConsent"; });
+TEST_P(EarlyReviewTest, AReviewAskedForJustAfterStartUpSettlesToo) {
+    // Answered at once, the form is gone while the ad mediation, starting meanwhile, still waits to hear whether one
+    // is needed: that late word must not undo the answer.
+    framesToRead = 0;
+    ReviewAndCheck([this] {
+        StartSdk();
+        ASSERT_TRUE(RunUntil([this] { return AnswerWhatAsks() && Manager().IsActivated(); }));
+    });
+}
+
+TEST_P(EarlyReviewTest, AReviewAskedForJustAfterStartUpShowsOneFormThoughTheAdMediationAsksMeanwhile) {
+    // The user reads the form while the ad mediation starts, and asks the platform whether it needs one.
+    ReviewAndCheck([this] {
+        StartSdk();
+        ASSERT_TRUE(RunUntil([this] { return AnswerWhatAsks() && Manager().IsActivated(); }));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(, EarlyReviewTest, Combine(Bool(), Bool()), [](const auto& info) {
+    return fmt::format("{}ConsentAfter{}", std::get<0>(info.param) ? "Mediation" : "Platform",
+                       std::get<1>(info.param) ? "Refusal" : "Acceptance");
+});
