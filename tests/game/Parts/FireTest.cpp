@@ -8,6 +8,7 @@
 #include "game/Parts/Enemies/Spy.h"
 #include "game/Parts/Fire/FireBall.h"
 #include "game/Parts/Fire/FirePoint.h"
+#include "game/Parts/World.h"
 #include "tests/support/GameTest.h"
 
 #include <fmt/core.h>
@@ -54,6 +55,16 @@ TEST_F(FireTest, AFireShrinksWithEachHitOfWaterAndBurnsNobodyOnceOut) {
     EXPECT_FALSE(flames.IsEmitting());
     Drop(SpyAt("Late").Owner(), {-0.4f, -2.2f});
     EXPECT_TRUE(SpyAt("Late").Aliving());
+}
+
+TEST_F(FireTest, WaterLyingOnTheFloorDoesNotHoldSomebodyUpOffIt) {
+    PlayWith(R"(
+        "Person": { "template": "templates/people/Person", "position": [0, 0, -1.5],
+                    "HumanPoint": { "rescueSituation": "Air", "hasHelmet": true } },
+        "Left": { "template": "templates/fire/WaterBall", "position": [-0.14, 0, -2.86] },
+        "Right": { "template": "templates/fire/WaterBall", "position": [0.14, 0, -2.86] })");
+    EXPECT_TRUE(RunUntil([] { return CurrentStage()->IsLevelClear(); }));
+    EXPECT_NEAR(Find<HumanPoint>("Person").MyHuman()->Owner().Position().z, World::FloorTop, 0.05f);
 }
 
 TEST_F(FireTest, ASprayPutsOutFiresAndFireBalls) {
