@@ -10,6 +10,8 @@
 #include "services/consent/LocalConsentPlatform.h"
 #include "tests/support/SdkTest.h"
 
+#include <ranges>
+
 using namespace Zandrix;
 using namespace Zandrix::Consent;
 using namespace testing;
@@ -88,6 +90,7 @@ protected:
         Restart();
         formAnswer = RefusedBefore() ? "ConsentFormAccept" : "ConsentFormRefuse";
         formsBefore = Forms();
+        mediationCallsBefore = JournalEntries("ad-mediation").size();
     }
 
     static bool RefusedBefore() { return std::get<1>(GetParam()); }
@@ -139,6 +142,19 @@ protected:
                   consents ? ConsentChecker::Status::Consented : ConsentChecker::Status::Denied);
         const std::string told = consents ? "true" : "false";
         EXPECT_EQ(JournalValues("ad-mediation", "value", "setHasUserConsent").back(), told);
+        if (startsWithReviewedAnswer) {
+            std::string toldAtStart;
+            for (const Engine::Reader& entry :
+                 JournalEntries("ad-mediation") | std::views::drop(mediationCallsBefore)) {
+                if (entry["call"].AsString() == "initialize") {
+                    break;
+                }
+                if (entry["call"].AsString() == "setHasUserConsent") {
+                    toldAtStart = entry["value"].ToJson();
+                }
+            }
+            EXPECT_EQ(toldAtStart, told) << "what the ad mediation knows as it starts";
+        }
         EXPECT_EQ(JournalValues("attribution", "granted", "measurementConsent").back(), told);
 
         // The next start finds the answer stored, and it can be reviewed again.
@@ -155,6 +171,9 @@ protected:
     std::size_t pressedAlerts = 0;
     int alertsBeforeStart = 0;
     std::size_t formsBefore = 0;
+    std::size_t mediationCallsBefore = 0;
+    /// Where the review is asked for while the start-up's flow runs, the services start with the reviewed answer.
+    bool startsWithReviewedAnswer = false;
 };
 
 /// A platform that has left just an additional-consent text.
@@ -348,6 +367,8 @@ INSTANTIATE_TEST_SUITE_P(, ConsentReviewTest,
                          });
 
 TEST_P(EarlyReviewTest, AReviewAskedForDuringStartUpWaitsUntilItHasSettled) {
+    // On the mediation's own way, the flow itself starts the ad mediation, which asks for consent as it starts.
+    startsWithReviewedAnswer = !std::get<0>(GetParam());
     ReviewAndCheck([] { StartSdk(); });
 }
 
