@@ -140,14 +140,19 @@ void Auditor::CheckClearScreen() {
 void Auditor::CheckWallet() {
     const std::int64_t now = Velmora::MoneyManager::Instance().CurrentAmount();
     const std::int64_t change = now - std::exchange(wallet, now).value_or(now);
+    hasSeenRewardedVideo = hasSeenRewardedVideo || Scene::Instance().Find("RewardNote");
     if (change == 0) {
         return;
     }
     const auto shop = Scene::Instance().FindComponent<ItemGroupController>();
+    // The skin viewer's coin video pays once it has been watched, even where the viewer was closed before it showed.
+    const bool hasSeenVideo = std::exchange(hasSeenRewardedVideo, false);
+    const bool isCoinVideoPaid =
+        change == CoinVideoPay &&
+        (shop || (hasSeenVideo && Scene::Instance().FindComponent<ItemGroupController>(Search::All)));
     const auto due = std::exchange(owed, std::nullopt);
     const bool isEarned = due && (change == *due || change == VideoPayFor(*due));
-    const bool isTraded =
-        shop && (change == CoinVideoPay || (shop->IsRouletteRunning() && change == -shop->CurrentPrice()));
+    const bool isTraded = isCoinVideoPaid || (shop && shop->IsRouletteRunning() && change == -shop->CurrentPrice());
     if (!isEarned && !isTraded) {
         Report(fmt::format("the wallet changed by {} where {} was due", change, due.value_or(0)));
     }

@@ -35,6 +35,7 @@ private:
     std::set<std::string> violations;
     int level = 0;
     std::optional<std::int64_t> wallet;
+    bool hasSeenRewardedVideo = false; ///< Since the wallet last changed.
     /// The stages of the level in play that have cleared, and what each has paid.
     std::vector<StageCoins> levelCoins;
     bool isLevelPaid = false; ///< The level-clear screen has paid for them.
