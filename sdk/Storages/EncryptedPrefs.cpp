@@ -48,25 +48,12 @@ std::filesystem::file_time_type SavedAt(const std::filesystem::path& file) {
     return error ? std::filesystem::file_time_type::min() : time;
 }
 
-/// Whether a stored text can be read back. Empty is the stored form of an empty value.
-bool Deciphers(const std::string& stored) {
-    if (stored.empty()) {
-        return true;
-    }
+/// The plain text of a stored one, or nothing when it is damaged. Empty is the stored form of an empty value.
+std::optional<std::string> Deciphered(const std::string& stored) {
     try {
-        Cipher().DecryptString(stored);
-        return true;
+        return stored.empty() ? stored : Cipher().DecryptString(stored);
     } catch (const CipherError&) {
-        return false;
-    }
-}
-
-/// The key of a stored entry as the game names it, for a warning; as it is stored when it does not decipher.
-std::string NameOf(const std::string& storedKey) {
-    try {
-        return Cipher().DecryptString(storedKey);
-    } catch (const CipherError&) {
-        return storedKey;
+        return std::nullopt;
     }
 }
 
@@ -104,12 +91,13 @@ struct Copies {
                 continue;
             }
             // A value that does not decipher never outweighs one that does, however new its copy.
-            const bool preferencesReads = Deciphers(preferencesValue);
-            const bool mirrorReads = Deciphers(mirrorValue);
+            const bool preferencesReads = Deciphered(preferencesValue).has_value();
+            const bool mirrorReads = Deciphered(mirrorValue).has_value();
             const bool takePreferences = preferencesReads == mirrorReads ? preferencesWin : preferencesReads;
             if (preferencesReads != mirrorReads) {
                 Engine::Log::Warning("EncryptedPrefs: ignoring a damaged value of \"{}\" in {}; the one in {} serves",
-                                     NameOf(key), (takePreferences ? mirrorPath : preferences.Path()).string(),
+                                     Deciphered(key).value_or(key),
+                                     (takePreferences ? mirrorPath : preferences.Path()).string(),
                                      (takePreferences ? preferences.Path() : mirrorPath).string());
             }
             if (takePreferences) {
