@@ -37,7 +37,10 @@ void LocalConsentPlatform::LoadAndShowFormIfRequired(Done dismissed) {
         if (!succeeds) {
             dismissed("The consent form could not be loaded.");
         } else if (CurrentStatus() == Status::Required) {
-            app.Post([this, dismissed] { ShowForm(dismissed); });
+            // The user may answer before this reaches the main thread, which looks again.
+            app.Post([this, dismissed] {
+                CurrentStatus() == Status::Required ? ShowForm(dismissed) : dismissed(std::nullopt);
+            });
         } else {
             dismissed(std::nullopt);
         }
