@@ -23,8 +23,9 @@ public:
     virtual Status CurrentStatus() const = 0;
     /// `dismissed` comes when the user has answered, or without a form when none is required.
     virtual void LoadAndShowFormIfRequired(Done dismissed) = 0;
-    /// Forgets the answer.
-    virtual void Reset() = 0;
+    /// Lets a user who has answered the form answer it again; the answer that stood holds until then. `dismissed`
+    /// comes when the user has answered, or without a form where none applies.
+    virtual void LoadAndShowFormAgain(Done dismissed) = 0;
 
     /// One of the standard "IABTCF_" values that the platform leaves for ad networks to read.
     virtual std::optional<std::string> SharedValue(std::string_view key) const = 0;

@@ -245,7 +245,7 @@ void ConsentManager::UpdateConsentManagementPlatformStatus(ResultHandler updated
             }
             updated(success);
         };
-        MediationAsksForConsent() ? ResetThroughMediation(finish) : ResetThroughPlatform(finish);
+        MediationAsksForConsent() ? ReviewThroughMediation(finish) : ReviewOnPlatform(finish);
     };
     auto& texts = UI::LocalizationManager::Instance();
     Dialogs().ShowIndicator();
@@ -275,7 +275,7 @@ void ConsentManager::ReportConsentToAdServices() {
     }
 }
 
-void ConsentManager::ResetThroughMediation(ResultHandler updated) {
+void ConsentManager::ReviewThroughMediation(ResultHandler updated) {
     Ads::AdManager::Instance().UpdateConsentManagementPlatformStatus(
         [this, updated = std::move(updated)](bool success, StoredStatus status) {
             if (success) {
@@ -285,26 +285,25 @@ void ConsentManager::ResetThroughMediation(ResultHandler updated) {
         });
 }
 
-void ConsentManager::ResetThroughPlatform(ResultHandler updated) {
-    // A review that fails puts back the answer that stood, with its date, rather than leave none to review.
-    ResultHandler restoreOnFailure = [this, before = Data(), updated = std::move(updated)](bool success) {
-        if (!success) {
-            Data().ConsentToConsentManagementPlatform = before.ConsentToConsentManagementPlatform;
-            Data().DateOfConsentToConsentManagementPlatformString =
-                before.DateOfConsentToConsentManagementPlatformString;
-            SaveData();
-        }
-        updated(success);
-    };
-    Service().Reset();
-    StorePlatformStatus(StoredStatus::Undefined);
-    UpdateInformation([this, updated = std::move(restoreOnFailure)](ConsentPlatform::Status status) {
-        if (status == ConsentPlatform::Status::Required) {
-            ShowPlatformForm(updated);
+void ConsentManager::ReviewOnPlatform(ResultHandler updated) {
+    // The platform keeps the answer that stood until the user gives another, so that a review that fails, or never
+    // ends, leaves every service with that answer, in this run and the next.
+    UpdateInformation([this, updated = std::move(updated)](ConsentPlatform::Status status) {
+        if (status == ConsentPlatform::Status::Unknown) {
+            updated(false);
             return;
         }
-        StorePlatformStatus(Settled(status));
-        updated(status != ConsentPlatform::Status::Unknown);
+        Service().LoadAndShowFormAgain(Engine::OnMainThread([this, updated](const std::optional<std::string>& error) {
+            const StoredStatus answered = Settled(Service().CurrentStatus());
+            if (error || answered == StoredStatus::Undefined) {
+                updated(false);
+                return;
+            }
+            // The answer counts from now, as a first one does.
+            Data().SetDateOfConsentToConsentManagementPlatform(DateText::Now());
+            StorePlatformStatus(answered);
+            updated(true);
+        }));
     });
 }
 

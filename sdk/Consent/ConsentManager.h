@@ -41,8 +41,9 @@ public:
     ConsentManagementPlatformStatus GetConsentToConsentManagementPlatform();
     /// True when there is an answer to the platform's form that could be reviewed.
     bool CanUpdateConsentManagementPlatformStatus();
-    /// Lets the user answer the platform's form afresh. Asked for while the start-up's flow runs, it waits until that
-    /// flow has finished, and analytics and advertising start once it has ended.
+    /// Lets the user answer the platform's form afresh; the answer that stood holds until the user gives another. Asked
+    /// for while the start-up's flow runs, it waits until that flow has finished, and analytics and advertising start
+    /// once it has ended.
     void UpdateConsentManagementPlatformStatus(ResultHandler updated);
     /// Whether the answer that the platform keeps refuses any ad provider, so that no service may be told that the
     /// user has consented. False where the region needs no form, and while nobody has answered it.
@@ -64,8 +65,8 @@ private:
     void RunMediationFlow();
     void RunPlatformFlow();
     void CheckConsentManagementPlatformStatus(ResultHandler checked, bool showPreDialog);
-    void ResetThroughMediation(ResultHandler updated);
-    void ResetThroughPlatform(ResultHandler updated);
+    void ReviewThroughMediation(ResultHandler updated);
+    void ReviewOnPlatform(ResultHandler updated);
     void ShowPlatformForm(ResultHandler answered);
     void StorePlatformStatus(ConsentManagementPlatformStatus status);
     /// What an accept button does: records the consent, then goes on.

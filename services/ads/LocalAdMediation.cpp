@@ -75,7 +75,8 @@ void LocalAdMediation::Initialize(const std::vector<std::string>& unitIds) {
         if (!succeeds || hasUserConsent) {
             FinishInitialization(succeeds);
         } else {
-            AskForConsent([this](const std::optional<std::string>& error) { FinishInitialization(!error); });
+            AskForConsent(&ConsentPlatform::LoadAndShowFormIfRequired,
+                          [this](const std::optional<std::string>& error) { FinishInitialization(!error); });
         }
     }));
 }
@@ -92,12 +93,12 @@ void LocalAdMediation::FinishInitialization(bool success) {
 }
 
 /// Calls `done` on the main thread.
-void LocalAdMediation::AskForConsent(ConsentDone done) {
-    const auto updated = [done = std::move(done)](const std::optional<std::string>& error) {
+void LocalAdMediation::AskForConsent(FormRequest showForm, ConsentDone done) {
+    const auto updated = [showForm, done = std::move(done)](const std::optional<std::string>& error) {
         if (error) {
             done(error);
         } else {
-            Engine::Service<ConsentPlatform>().LoadAndShowFormIfRequired(OnMainThread(done));
+            (Engine::Service<ConsentPlatform>().*showForm)(OnMainThread(done));
         }
     };
     Engine::Service<ConsentPlatform>().UpdateInformation(false, OnMainThread(updated));
@@ -116,11 +117,11 @@ void LocalAdMediation::ReadConsentStatus() {
 
 void LocalAdMediation::ShowConsentFlowForExistingUser(ConsentDone done) {
     journal.Append("showConsentFlow");
-    Engine::Service<ConsentPlatform>().Reset();
-    AskForConsent([this, done = std::move(done)](const std::optional<std::string>& error) {
-        ReadConsentStatus();
-        device.RunInBackground({}, [done, error] { done(error); });
-    });
+    AskForConsent(&ConsentPlatform::LoadAndShowFormAgain,
+                  [this, done = std::move(done)](const std::optional<std::string>& error) {
+                      ReadConsentStatus();
+                      device.RunInBackground({}, [done, error] { done(error); });
+                  });
 }
 
 void LocalAdMediation::SetHasUserConsent(bool hasConsent) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "platform/AdMediationService.h"
+#include "platform/ConsentPlatform.h"
 #include "services/Journal.h"
 #include "services/Responder.h"
 
@@ -64,8 +65,10 @@ public:
 
 private:
     using ConsentDone = std::function<void(std::optional<std::string>)>;
+    /// One of the consent platform's calls that show its form.
+    using FormRequest = void (Platform::ConsentPlatform::*)(Platform::ConsentPlatform::Done);
 
-    void AskForConsent(ConsentDone done);
+    void AskForConsent(FormRequest showForm, ConsentDone done);
     void ReadConsentStatus();
     void FinishInitialization(bool success);
     void OpenCard(AdFormat format, const std::string& unitId);

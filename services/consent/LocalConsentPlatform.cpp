@@ -33,11 +33,22 @@ void LocalConsentPlatform::UpdateInformation(bool isUnderAgeOfConsent, Done done
 }
 
 void LocalConsentPlatform::LoadAndShowFormIfRequired(Done dismissed) {
-    form.Answer([this, &app = Engine::App::Current(), dismissed = std::move(dismissed)](bool succeeds) {
+    LoadAndShowFormWhere([](Status status) { return status == Status::Required; }, std::move(dismissed));
+}
+
+void LocalConsentPlatform::LoadAndShowFormAgain(Done dismissed) {
+    LoadAndShowFormWhere([](Status status) { return status == Status::Required || status == Status::Obtained; },
+                         std::move(dismissed));
+}
+
+void LocalConsentPlatform::LoadAndShowFormWhere(bool (*applies)(Status), Done dismissed) {
+    form.Answer([this, &app = Engine::App::Current(), applies, dismissed = std::move(dismissed)](bool succeeds) {
         if (!succeeds) {
             dismissed("The consent form could not be loaded.");
-        } else if (CurrentStatus() == Status::Required) {
-            app.Post([this, dismissed] { ShowForm(dismissed); });
+        } else if (applies(CurrentStatus())) {
+            app.Post([this, applies, dismissed] {
+                applies(CurrentStatus()) ? ShowForm(dismissed) : dismissed(std::nullopt);
+            });
         } else {
             dismissed(std::nullopt);
         }
@@ -71,14 +82,9 @@ void LocalConsentPlatform::Record(bool consented) {
     journal.Append("answer", [&](const Engine::Writer& entry) { entry.Member("consented").Set(consented); });
     state.consented = consented;
     stateFile.Save(state);
-    Answered(Status::Obtained);
-}
-
-void LocalConsentPlatform::Reset() {
-    journal.Append("reset");
-    state = {};
-    stateFile.Save(state);
-    Answered(Status::Unknown);
+    const std::scoped_lock lock(statusMutex);
+    ++answers;
+    status = Status::Obtained;
 }
 
 void LocalConsentPlatform::Updated(Status found, int answersWhenAsked) {
@@ -86,12 +92,6 @@ void LocalConsentPlatform::Updated(Status found, int answersWhenAsked) {
     if (answers == answersWhenAsked) {
         status = found;
     }
-}
-
-void LocalConsentPlatform::Answered(Status now) {
-    const std::scoped_lock lock(statusMutex);
-    ++answers;
-    status = now;
 }
 
 LocalConsentPlatform::Status LocalConsentPlatform::CurrentStatus() const {

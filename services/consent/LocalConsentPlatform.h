@@ -20,7 +20,7 @@ public:
     void UpdateInformation(bool isUnderAgeOfConsent, Done done) override;
     Status CurrentStatus() const override;
     void LoadAndShowFormIfRequired(Done dismissed) override;
-    void Reset() override;
+    void LoadAndShowFormAgain(Done dismissed) override;
     std::optional<std::string> SharedValue(std::string_view key) const override;
 
     Responder information;
@@ -33,13 +33,13 @@ private:
         std::optional<bool> consented; ///< Empty until the user has answered.
     };
 
+    /// Loads the form, and shows it where the status is one that `applies` to: as the worker finds it, and again on
+    /// the main thread, where the user may have answered meanwhile.
+    void LoadAndShowFormWhere(bool (*applies)(Status), Done dismissed);
     void ShowForm(const Done& dismissed);
     void Record(bool consented);
-    /// Takes what an update worked out, unless the user has answered or the answer was forgotten since it was asked
-    /// for: that is newer.
+    /// Takes what an update worked out, unless the user has answered since it was asked for: that is newer.
     void Updated(Status found, int answersWhenAsked);
-    /// An answer given or forgotten, which outdates every update asked for before it.
-    void Answered(Status now);
 
     Platform::Device& device;
     Journal journal;
@@ -48,7 +48,7 @@ private:
     std::vector<Done> formWaiters;  ///< Who waits for the answer to the form that is up; main thread only.
     mutable std::mutex statusMutex; ///< Updates answer on the worker thread.
     Status status = Status::Unknown;
-    std::atomic<int> answers = 0; ///< Answers given and forgotten in this run. Changed under `statusMutex`.
+    std::atomic<int> answers = 0; ///< Answers given in this run. Changed under `statusMutex`.
 };
 
 } // namespace Services

@@ -75,6 +75,32 @@ protected:
     }
 };
 
+/// A user in Germany who accepted all at start-up, on the consent path that the parameter names, asks for two reviews
+/// at once.
+class TwoReviewsTest : public ConsentManagerTest, public WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        host.info.region = "DE";
+        LetMediationAsk(GetParam());
+        Boot();
+        StartSdk();
+        if (!GetParam()) {
+            TapWhenShown("Accept"); // the pre-consent dialog
+        }
+        TapWhenShown("ConsentFormAccept");
+        ASSERT_TRUE(RunUntil([] { return Analytics::AdjustAnalytics::Instance().IsActivated(); }));
+    }
+
+    /// Offers a review; `PressReset` presses the button of its alert that starts it.
+    void Review() {
+        Manager().UpdateConsentManagementPlatformStatus([this](bool done) { results.push_back(done); });
+    }
+    void PressReset(std::size_t review) { host.alerts.at(alertsBefore + review).press(0); }
+
+    std::size_t alertsBefore = host.alerts.size();
+    std::vector<bool> results;
+};
+
 /// A user in Germany who answered the form at the previous start, accepting or refusing as the second parameter says,
 /// and starts the app again, on the consent path that the first parameter names. Asked to review, the user gives the
 /// other answer.
@@ -105,6 +131,9 @@ protected:
     bool AnswerWhatAsks() {
         for (; pressedAlerts < host.alerts.size(); ++pressedAlerts) {
             alertsBeforeStart += !Manager().IsActivated();
+            if (failsReviewForm) {
+                Local<Services::LocalConsentPlatform>().form.Fail();
+            }
             host.alerts[pressedAlerts].press(0);
         }
         if (CanTap("Accept")) {
@@ -137,12 +166,9 @@ protected:
         EXPECT_THAT(results, ElementsAre(true));
         EXPECT_EQ(Forms() - formsBefore, 1);
         EXPECT_FALSE(Shows("Background"));
-        EXPECT_EQ(Manager().GetConsentToConsentManagementPlatform(), ConsentManagementPlatformStatus::Obtained);
-        EXPECT_EQ(ApplovinConsentChecker::Instance().GetConsent(),
-                  consents ? ConsentChecker::Status::Consented : ConsentChecker::Status::Denied);
-        const std::string told = consents ? "true" : "false";
-        EXPECT_EQ(JournalValues("ad-mediation", "value", "setHasUserConsent").back(), told);
+        ExpectEveryServiceTold(consents);
         if (startsWithReviewedAnswer) {
+            const std::string told = consents ? "true" : "false";
             std::string toldAtStart;
             for (const Engine::Reader& entry :
                  JournalEntries("ad-mediation") | std::views::drop(mediationCallsBefore)) {
@@ -155,7 +181,6 @@ protected:
             }
             EXPECT_EQ(toldAtStart, told) << "what the ad mediation knows as it starts";
         }
-        EXPECT_EQ(JournalValues("attribution", "granted", "measurementConsent").back(), told);
 
         // The next start finds the answer stored, and it can be reviewed again.
         Restart();
@@ -163,6 +188,49 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return AnswerWhatAsks() && HasStarted(); }));
         EXPECT_EQ(Manager().GetConsentToConsentManagementPlatform(), ConsentManagementPlatformStatus::Obtained);
         EXPECT_TRUE(Manager().CanUpdateConsentManagementPlatformStatus());
+    }
+
+    /// Asks for a review whose form fails to load, though any later form would, answers all else that asks until the
+    /// services have started and the review has ended, and checks that every service keeps the answer that stood: in
+    /// this run, and at the next start, which asks for nothing.
+    void FailedReviewAndCheck(const std::function<void()>& beforeReview) {
+        const std::string stored = IOUtility::EncryptedPrefs::LoadEncryptedString("consent");
+        const auto expectTheAnswerThatStood = [&] {
+            EXPECT_EQ(Forms(), formsBefore);
+            EXPECT_EQ(IOUtility::EncryptedPrefs::LoadEncryptedString("consent"), stored);
+            ExpectEveryServiceTold(!RefusedBefore());
+        };
+        std::vector<bool> results;
+        beforeReview();
+        failsReviewForm = true;
+        Manager().UpdateConsentManagementPlatformStatus([&](bool done) {
+            results.push_back(done);
+            Local<Services::LocalConsentPlatform>().form.Recover();
+        });
+        EXPECT_TRUE(RunUntil([&] { return AnswerWhatAsks() && HasStarted() && !results.empty(); }));
+        failsReviewForm = false;
+        Step(10);
+        EXPECT_THAT(results, ElementsAre(false));
+        expectTheAnswerThatStood();
+
+        Restart();
+        StartSdk();
+        ASSERT_TRUE(RunUntil([&] { return AnswerWhatAsks() && HasStarted(); }));
+        Step(10);
+        SCOPED_TRACE("at the next start");
+        expectTheAnswerThatStood();
+    }
+
+    /// Checks that the stored answer, the platform's, the mediation's checker and what the ad mediation and the
+    /// attribution service were told last all say whether the user consents.
+    void ExpectEveryServiceTold(bool consents) {
+        EXPECT_EQ(Manager().GetConsentToConsentManagementPlatform(), ConsentManagementPlatformStatus::Obtained);
+        EXPECT_EQ(ConsentManager::HasRefusedOnPlatform(), !consents);
+        EXPECT_EQ(ApplovinConsentChecker::Instance().GetConsent(),
+                  consents ? ConsentChecker::Status::Consented : ConsentChecker::Status::Denied);
+        const std::string told = consents ? "true" : "false";
+        EXPECT_EQ(JournalValues("ad-mediation", "value", "setHasUserConsent").back(), told);
+        EXPECT_EQ(JournalValues("attribution", "granted", "measurementConsent").back(), told);
     }
 
     const char* formAnswer = nullptr;
@@ -174,6 +242,7 @@ protected:
     std::size_t mediationCallsBefore = 0;
     /// Where the review is asked for while the start-up's flow runs, the services start with the reviewed answer.
     bool startsWithReviewedAnswer = false;
+    bool failsReviewForm = false; ///< From the alert that offers the review on.
 };
 
 /// A platform that has left just an additional-consent text.
@@ -332,6 +401,8 @@ TEST_P(ConsentReviewTest, TheAdServicesHearTheReviewedAnswerAtOnce) {
     if (review.formFails) {
         Local<Services::LocalConsentPlatform>().form.Fail();
     }
+    const sys_days reviewDay = 2030y / January / 1;
+    host.SetTimeOfDay(reviewDay + 12h);
     Manager().UpdateConsentManagementPlatformStatus([&](bool done) { results.push_back(done); });
     host.alerts.back().press(review.button);
     if (*review.formAnswer) {
@@ -343,6 +414,11 @@ TEST_P(ConsentReviewTest, TheAdServicesHearTheReviewedAnswerAtOnce) {
     EXPECT_THAT(results, ElementsAre(review.updated));
     if (review.updated) {
         EXPECT_EQ(Manager().GetConsentToConsentManagementPlatform(), ConsentManagementPlatformStatus::Obtained);
+        // The platform's own answer is dated anew, while through the mediation the status stays as it was.
+        const auto record = IOUtility::EncryptedPrefs::LoadEncryptedObject<ConsentData>("consent");
+        EXPECT_EQ(floor<days>(record->GetDateOfConsentToConsentManagementPlatform()) ==
+                      local_days(reviewDay.time_since_epoch()),
+                  !mediationAsks);
     } else {
         EXPECT_EQ(IOUtility::EncryptedPrefs::LoadEncryptedString("consent"), stored) << "the answer that stood";
     }
@@ -366,6 +442,47 @@ INSTANTIATE_TEST_SUITE_P(, ConsentReviewTest,
                                                 std::get<1>(info.param) ? "Mediation" : "Platform");
                          });
 
+TEST_P(TwoReviewsTest, TwoWhoseFormFailsLeaveTheAnswerThatStoodToReview) {
+    const auto stored = IOUtility::EncryptedPrefs::LoadEncryptedString("consent");
+    Local<Services::LocalConsentPlatform>().form.Fail();
+    Review();
+    Review();
+    PressReset(0);
+    PressReset(1);
+    ASSERT_TRUE(RunUntil([this] { return results.size() == 2; }));
+    EXPECT_THAT(results, ElementsAre(false, false));
+    EXPECT_EQ(IOUtility::EncryptedPrefs::LoadEncryptedString("consent"), stored);
+
+    Local<Services::LocalConsentPlatform>().form.Recover();
+    ASSERT_TRUE(Manager().CanUpdateConsentManagementPlatformStatus());
+    Review();
+    PressReset(2);
+    TapWhenShown("ConsentFormRefuse");
+    EXPECT_THAT(results, ElementsAre(false, false, true));
+    EXPECT_EQ(Manager().GetConsentToConsentManagementPlatform(), ConsentManagementPlatformStatus::Obtained);
+    EXPECT_EQ(ApplovinConsentChecker::Instance().GetConsent(), ConsentChecker::Status::Denied);
+}
+
+TEST_P(TwoReviewsTest, EachAnswersWithWhatWasGivenInItsOwnForm) {
+    Review();
+    Review();
+    PressReset(0);
+    ASSERT_TRUE(RunUntil([] { return CanTap("ConsentFormRefuse"); }));
+    // The second review starts while the answer to the first one's form is on its way.
+    TapOn("ConsentFormRefuse");
+    PressReset(1);
+    TapWhenShown("ConsentFormAccept");
+    ASSERT_TRUE(RunUntil([this] { return results.size() == 2; }));
+
+    EXPECT_THAT(results, ElementsAre(true, true));
+    EXPECT_EQ(JournalEntries("consent", "showForm").size(), 3) << "one at start-up and one for each review";
+    EXPECT_EQ(Manager().GetConsentToConsentManagementPlatform(), ConsentManagementPlatformStatus::Obtained);
+    EXPECT_EQ(ApplovinConsentChecker::Instance().GetConsent(), ConsentChecker::Status::Consented);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TwoReviewsTest, Bool(),
+                         [](const auto& info) { return info.param ? "MediationConsent" : "PlatformConsent"; });
+
 TEST_P(EarlyReviewTest, AReviewAskedForDuringStartUpWaitsUntilItHasSettled) {
     // On the mediation's own way, the flow itself starts the ad mediation, which asks for consent as it starts.
     startsWithReviewedAnswer = !std::get<0>(GetParam());
@@ -385,6 +502,17 @@ TEST_P(EarlyReviewTest, AReviewAskedForJustAfterStartUpSettlesToo) {
 TEST_P(EarlyReviewTest, AReviewAskedForJustAfterStartUpShowsOneFormThoughTheAdMediationAsksMeanwhile) {
     // The user reads the form while the ad mediation starts, and asks the platform whether it needs one.
     ReviewAndCheck([this] {
+        StartSdk();
+        ASSERT_TRUE(RunUntil([this] { return AnswerWhatAsks() && Manager().IsActivated(); }));
+    });
+}
+
+TEST_P(EarlyReviewTest, AReviewAskedForDuringStartUpWhoseFormFailsChangesNothingThatAnyServiceIsTold) {
+    FailedReviewAndCheck([] { StartSdk(); });
+}
+
+TEST_P(EarlyReviewTest, AReviewAskedForJustAfterStartUpWhoseFormFailsChangesNothingThatAnyServiceIsTold) {
+    FailedReviewAndCheck([this] {
         StartSdk();
         ASSERT_TRUE(RunUntil([this] { return AnswerWhatAsks() && Manager().IsActivated(); }));
     });
