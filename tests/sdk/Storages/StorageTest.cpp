@@ -303,8 +303,9 @@ TEST_F(StorageTest, EachValueComesFromTheCopySavedLastWhateverFailedInBetween) {
         EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), level);
         if (const Copy damaged = runs.back().damaged; damaged != Neither) {
             EXPECT_THAT(TakeWarnings(),
-                        ElementsAre(AllOf(HasSubstr("\"CurrentLevel\""),
-                                          HasSubstr((damaged == Mirror ? mirror : preferences).string()))));
+                        ElementsAre(HasSubstr(fmt::format("\"CurrentLevel\" in {}; the one in {} serves",
+                                                          (damaged == Mirror ? mirror : preferences).string(),
+                                                          (damaged == Mirror ? preferences : mirror).string()))));
         }
         EXPECT_EQ(coins(), savedCoins);
         EXPECT_EQ(LoadEncryptedInt("Lives"), 5);
@@ -328,7 +329,13 @@ TEST_F(StorageTest, EachValueComesFromTheCopySavedLastWhateverFailedInBetween) {
 
 TEST_F(StorageTest, ACountEditedToTheEndOfItsRangeStillTellsTheCopySavedLast) {
     const auto mirror = FileOf("PlayerPrefsKVS");
-    for (const std::string_view count : {"2147483647", "9223372036854775807"}) {
+    // Each save counts one on, up to the largest count of 64 bits, where counting stops.
+    const std::pair<std::string_view, std::string_view> counts[] = {
+        {"2147483647", "2147483648"},
+        {"6000000000", "6000000001"},
+        {"9223372036854775807", "9223372036854775807"},
+    };
+    for (const auto& [count, next] : counts) {
         SCOPED_TRACE(count);
         Kill();
         std::filesystem::remove_all(host.DataDirectory());
@@ -345,6 +352,7 @@ TEST_F(StorageTest, ACountEditedToTheEndOfItsRangeStillTellsTheCopySavedLast) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         Boot();
         SaveEncryptedInt("CurrentLevel", 6);
+        EXPECT_EQ(Preferences::Instance().GetString("EncryptedPrefs.SaveCount"), next);
         Kill();
         std::filesystem::remove(BlockerOf(mirror));
         TakeErrors();
