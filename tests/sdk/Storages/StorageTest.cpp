@@ -209,6 +209,8 @@ TEST_F(StorageTest, EachValueComesFromTheCopySavedLastWhateverFailedInBetween) {
         /// The copy whose level counter is damaged after the run. The other holds the one before, if the run could
         /// not write it.
         Copy damaged = Copy::Neither;
+        /// Whether the damaged value still deciphers, to bytes that are no text.
+        bool stillDeciphers = false;
     };
     using enum Trouble;
     using enum Copy;
@@ -237,6 +239,10 @@ TEST_F(StorageTest, EachValueComesFromTheCopySavedLastWhateverFailedInBetween) {
         {"preferences.json unwritable, then the new value damaged in the mirror", {{Unwritable, None, 1, 6, Mirror}}},
         {"the mirror unwritable, then the new value damaged in preferences.json",
          {{None, Unwritable, 1, 6, Preferences}}},
+        {"preferences.json unwritable, then the new value in the mirror damaged to no text",
+         {{Unwritable, None, 1, 6, Mirror, true}}},
+        {"the mirror unwritable, then the new value in preferences.json damaged to no text",
+         {{None, Unwritable, 1, 6, Preferences, true}}},
     };
     const auto preferences = host.DataDirectory() / "preferences.json";
     const auto mirror = FileOf("PlayerPrefsKVS");
@@ -284,12 +290,12 @@ TEST_F(StorageTest, EachValueComesFromTheCopySavedLastWhateverFailedInBetween) {
                 level = run.level;
             } else {
                 Boot();
-                const std::string zeros = "AAAAAAAAAAAAAAAAAAAAAA==";
+                const std::string damage = run.stillDeciphers ? Enciphered("\xB6") : "AAAAAAAAAAAAAAAAAAAAAA==";
                 if (run.damaged == Mirror) {
-                    StorageTest::Mirror().Set(Enciphered("CurrentLevel"), zeros);
+                    StorageTest::Mirror().Set(Enciphered("CurrentLevel"), damage);
                     StorageTest::Mirror().Save();
                 } else {
-                    Preferences::Instance().SetString(Enciphered("CurrentLevel"), zeros);
+                    Preferences::Instance().SetString(Enciphered("CurrentLevel"), damage);
                     Preferences::Instance().Save();
                 }
                 Kill();
@@ -397,7 +403,8 @@ TEST_F(StorageTest, AnOlderSaveWithoutCountsReadsAsBefore) {
 }
 
 TEST_F(StorageTest, ADamagedValueGivesWayToItsOtherCopyOrElseReadsAsMissing) {
-    for (const std::string_view damaged : {"not Base64!", "AAAA", "====", "AAAAAAAAAAAAAAAAAAAAAA=="}) {
+    for (const std::string& damaged :
+         std::vector<std::string>{"not Base64!", "AAAA", "====", "AAAAAAAAAAAAAAAAAAAAAA==", Enciphered("\xB6")}) {
         SCOPED_TRACE(damaged);
         SetEncryptedInt("level", 12);
         Mirror().Set(Enciphered("level"), damaged);
@@ -412,6 +419,29 @@ TEST_F(StorageTest, ADamagedValueGivesWayToItsOtherCopyOrElseReadsAsMissing) {
     SetEncryptedString("UserData", R"({"TotalGames":"many"})");
     EXPECT_EQ(UserDataManager::Instance().GetTotalGames(), 0);
     EXPECT_THAT(TakeWarnings(), Contains(AllOf(HasSubstr("UserData"), HasSubstr("TotalGames"))));
+}
+
+TEST_F(StorageTest, TheCipherGivesBackTextAndRefusesBytesThatAreNone) {
+    const Zandrix::Enc cipher = CipherSettings::Instance().PreferencesCipher();
+    for (const std::string_view text :
+         {"", "h\xC3\xA9llo", "\x7F\xE2\x82\xAC\xED\x9F\xBF", "\xF0\x9D\x84\x9E\xF4\x8F\xBF\xBF"}) {
+        EXPECT_EQ(cipher.DecryptString(cipher.EncryptString(text)), text);
+    }
+    const std::pair<std::string_view, std::string_view> nonText[] = {
+        {"a byte that only continues a character", "a\xB6"},
+        {"a character cut short", "\xE2\x82"},
+        {"a character broken off", "\xE2\x82\x41"},
+        {"a character written longer than it need be", "\xC0\xAF"},
+        {"three bytes where two do", "\xE0\x9F\xBF"},
+        {"four bytes where three do", "\xF0\x8F\xBF\xBF"},
+        {"a surrogate", "\xED\xA0\x80"},
+        {"past the last code point", "\xF4\x90\x80\x80"},
+        {"a byte that begins no character", "\xF8\x88\x80\x80\x80"},
+    };
+    for (const auto& [name, bytes] : nonText) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(cipher.DecryptString(cipher.EncryptString(bytes)), Zandrix::CipherError);
+    }
 }
 
 TEST_F(StorageTest, SavedValuesOutliveACrashAndAFailedSaveKeepsTheOldFile) {
