@@ -333,6 +333,63 @@ TEST_F(StorageTest, EachValueComesFromTheCopySavedLastWhateverFailedInBetween) {
     }
 }
 
+TEST_F(StorageTest, ADamagedValueIsWarnedOfOnceAndGivesWayOrElseReadsAsMissing) {
+    const auto preferences = host.DataDirectory() / "preferences.json";
+    const auto mirror = FileOf("PlayerPrefsKVS");
+    const std::string noText = Enciphered("\xB6");
+    struct Damage {
+        std::string_view name;
+        std::optional<std::string> inPreferences; ///< Nothing leaves the value as it was saved.
+        std::optional<std::string> inMirror;
+        std::string warning;
+    };
+    const Damage damages[] = {
+        {"in the mirror", std::nullopt, noText,
+         fmt::format("\"CurrentLevel\" in {}; the one in {} serves", mirror.string(), preferences.string())},
+        {"in both", noText, "AAAAAAAAAAAAAAAAAAAAAA==",
+         fmt::format("\"CurrentLevel\", which is damaged in {} and in {}", preferences.string(), mirror.string())},
+        // As a save copied the damaged value over the good one where it took the damaged one for the newer.
+        {"alike in both", noText, noText,
+         fmt::format("\"CurrentLevel\", which is damaged in {} and in {}", preferences.string(), mirror.string())},
+    };
+    for (const auto& [damageName, inPreferences, inMirror, warning] : damages) {
+        SCOPED_TRACE(damageName);
+        Kill();
+        std::filesystem::remove_all(host.DataDirectory());
+        Boot();
+        SaveEncryptedInt("Lives", 5);
+        SaveEncryptedInt("CurrentLevel", 12);
+        Kill();
+        Boot();
+        if (inPreferences) {
+            Preferences::Instance().SetString(Enciphered("CurrentLevel"), *inPreferences);
+            Preferences::Instance().Save();
+        }
+        if (inMirror) {
+            Mirror().Set(Enciphered("CurrentLevel"), *inMirror);
+            Mirror().Save();
+        }
+        Kill();
+        TakeWarnings();
+
+        for (const bool isFirstStart : {true, false}) {
+            SCOPED_TRACE(isFirstStart ? "the first start" : "the next");
+            Boot();
+            for (int read = 0; read < 2; ++read) {
+                EXPECT_EQ(LoadEncryptedInt("CurrentLevel", -1), inPreferences && inMirror ? -1 : 12);
+            }
+            EXPECT_EQ(LoadEncryptedInt("Lives"), 5);
+            const auto warned = TakeWarnings();
+            if (isFirstStart) {
+                EXPECT_THAT(warned, ElementsAre(HasSubstr(warning)));
+            } else {
+                EXPECT_THAT(warned, IsEmpty());
+            }
+            Kill();
+        }
+    }
+}
+
 TEST_F(StorageTest, ACountEditedToTheEndOfItsRangeStillTellsTheCopySavedLast) {
     const auto mirror = FileOf("PlayerPrefsKVS");
     // Each save counts one on, up to the largest count of 64 bits, where counting stops.
