@@ -30,6 +30,14 @@ protected:
         return host.DataDirectory() / "ObjectStorage" / store;
     }
     static KeyValueStore& Mirror() { return KeyValueStore::Get("PlayerPrefsKVS"); }
+    /// Those that name the file, or its key in the object storage.
+    std::vector<std::string> WarningsNaming(const std::filesystem::path& file) {
+        std::vector<std::string> warnings = TakeWarnings();
+        std::erase_if(warnings, [&](const std::string& warning) {
+            return warning.find(file.filename().string()) == std::string::npos;
+        });
+        return warnings;
+    }
 
     /// Reading a directory fails as a failing disk would, even for the superuser; and a save may replace a link. The
     /// file itself waits beside it, as it was, for `MakeReadable`.
@@ -125,7 +133,7 @@ TEST_F(StorageTest, ADamagedFileIsWarnedOfAndSetAsideAndLosesNothingThatIsStored
             StartSdk();
             StageScoreManager::Default().StartStage(4);
             Step(3);
-            EXPECT_THAT(TakeWarnings(), Contains(HasSubstr(file.string() + ".damaged")));
+            EXPECT_THAT(WarningsNaming(file), ElementsAre(HasSubstr(file.string() + ".damaged")));
             EXPECT_EQ(Files::Read(file.string() + ".damaged"), damaged);
             Restart();
             EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), 12);
@@ -178,7 +186,8 @@ TEST_F(StorageTest, AStoreFileThatCannotBeReadIsNeitherUsedNorSavedOverInThatRun
         Step(3);
         EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), 13);
         EXPECT_TRUE(StageScoreManager::Default().HasScoreSet(4));
-        EXPECT_THAT(TakeWarnings(), Contains(AllOf(HasSubstr(file.string()), HasSubstr("not used or saved over"))));
+        EXPECT_THAT(WarningsNaming(file),
+                    ElementsAre(AllOf(HasSubstr("Cannot read " + file.string()), HasSubstr("not used or saved over"))));
         EXPECT_THAT(TakeErrors(), IsEmpty());
         EXPECT_TRUE(std::filesystem::is_symlink(file));
     }
@@ -191,8 +200,10 @@ TEST_F(StorageTest, ADamagedFileThatCannotBeSetAsideIsNeitherUsedNorSavedOver) {
 
     KeyValueStore& store = KeyValueStore::Get(name);
     EXPECT_THAT(store.Keys(), IsEmpty());
-    EXPECT_THAT(TakeWarnings(), Contains(AllOf(HasSubstr(FileOf(name).string() + " cannot be set aside"),
-                                               HasSubstr("not used or saved over"))));
+    EXPECT_THAT(WarningsNaming(FileOf(name)),
+                ElementsAre(AllOf(HasSubstr("Fail to parse json for key:" + name),
+                                  HasSubstr(FileOf(name).string() + " cannot be set aside"),
+                                  HasSubstr("not used or saved over"))));
     store.Set("level", 13);
     store.Save();
     EXPECT_EQ(Files::Read(FileOf(name)), "not Base64!");
