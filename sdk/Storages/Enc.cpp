@@ -62,7 +62,12 @@ std::string Enc::EncryptString(std::string_view source) const {
 }
 
 std::string Enc::DecryptString(std::string_view source) const {
-    return Transform(FromBase64(source), Direction::Decipher);
+    // Without a check sum, damage often deciphers all the same, but seldom to text.
+    std::string text = Transform(FromBase64(source), Direction::Decipher);
+    if (!Storages::IsUtf8(text)) {
+        throw CipherError("the text deciphers to bytes that are no UTF-8");
+    }
+    return text;
 }
 
 std::string Enc::Transform(std::string_view bytes, Direction direction) const {

@@ -7,7 +7,7 @@
 
 namespace Zandrix {
 
-/// A text that is no Base64, or was not enciphered with this key.
+/// A text that is no Base64, or was not enciphered with this key, or was damaged.
 class CipherError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -21,7 +21,7 @@ public:
 
     /// As Base64.
     std::string EncryptString(std::string_view source) const;
-    /// Throws `CipherError`.
+    /// Throws `CipherError`, also where the bytes deciphered are no UTF-8 text.
     std::string DecryptString(std::string_view source) const;
 
 private:

@@ -48,13 +48,18 @@ std::filesystem::file_time_type SavedAt(const std::filesystem::path& file) {
     return error ? std::filesystem::file_time_type::min() : time;
 }
 
-/// The plain text of a stored one, or nothing when it is damaged. Empty is the stored form of an empty value.
+/// The plain text of a stored one, or nothing when it is damaged: when it does not decipher, or not to text. Empty is
+/// the stored form of an empty value.
 std::optional<std::string> Deciphered(const std::string& stored) {
     try {
         return stored.empty() ? stored : Cipher().DecryptString(stored);
     } catch (const CipherError&) {
         return std::nullopt;
     }
+}
+
+std::filesystem::path MirrorPath() {
+    return Storages::ObjectStorage::Default().GetPath(MirrorName);
 }
 
 /// The mirror, and the count of the latest save. On first use, each entry that both copies hold takes the value of the
@@ -75,36 +80,54 @@ struct Copies {
         // The counts order two copies only when the latest save of each saw the other. A run that could read one
         // alone counted on from its own count, so then the file times tell which was saved last. So they do when
         // both counts have reached the end, where counting stops.
-        const std::filesystem::path mirrorPath = Storages::ObjectStorage::Default().GetPath(MirrorName);
+        const std::filesystem::path mirrorPath = MirrorPath();
         const bool isCountAtEnd = preferencesCount == mirrorCount && mirrorCount == LastSaveNumber;
         const bool preferencesWin = preferences.Has(OtherUnreadKey) || store.HasKey(OtherUnreadKey) || isCountAtEnd
                                         ? SavedAt(preferences.Path()) > SavedAt(mirrorPath)
                                         : preferencesCount > mirrorCount;
+        bool isDamageMended = false;
         // An entry that only one copy holds is kept: it may be the last copy of its value.
-        for (const std::string& key : store.Keys()) {
+        for (const std::string& key : std::vector(store.Keys())) {
             if (IsBookkeeping(key) || !preferences.Has(key)) {
                 continue;
             }
             const std::string preferencesValue = preferences.GetString(key);
             const std::string mirrorValue = store.GetString(key);
+            const bool preferencesReads = Deciphered(preferencesValue).has_value();
+            const bool mirrorReads =
+                mirrorValue == preferencesValue ? preferencesReads : Deciphered(mirrorValue).has_value();
+            if (!preferencesReads && !mirrorReads) {
+                // Nothing of it can be read back, so it goes, as though it had never been saved.
+                Engine::Log::Warning("EncryptedPrefs: dropping the value of \"{}\", which is damaged in {} and in {}",
+                                     Deciphered(key).value_or(key), preferences.Path().string(), mirrorPath.string());
+                preferences.Delete(key);
+                store.Remove(key);
+                isDamageMended = true;
+                continue;
+            }
             if (preferencesValue == mirrorValue) {
                 continue;
             }
             // A value that does not decipher never outweighs one that does, however new its copy.
-            const bool preferencesReads = Deciphered(preferencesValue).has_value();
-            const bool mirrorReads = Deciphered(mirrorValue).has_value();
             const bool takePreferences = preferencesReads == mirrorReads ? preferencesWin : preferencesReads;
             if (preferencesReads != mirrorReads) {
                 Engine::Log::Warning("EncryptedPrefs: ignoring a damaged value of \"{}\" in {}; the one in {} serves",
                                      Deciphered(key).value_or(key),
                                      (takePreferences ? mirrorPath : preferences.Path()).string(),
                                      (takePreferences ? preferences.Path() : mirrorPath).string());
+                isDamageMended = true;
             }
             if (takePreferences) {
                 store.Set(key, preferencesValue);
             } else {
                 preferences.SetString(key, mirrorValue);
             }
+        }
+        // Else a damage would be told of again at every start until a save. Each copy keeps its count: for the
+        // entries that both hold, both now agree, so whichever of them outweighs the other next time gives the same.
+        if (isDamageMended) {
+            preferences.Save();
+            store.Save();
         }
     }
 
@@ -126,27 +149,27 @@ Preferences& Weighed() {
     return Preferences::Instance();
 }
 
-/// Nothing, with a warning, when the stored text is damaged.
-std::optional<std::string> Decipher(std::string_view key, const std::string& stored) {
-    try {
-        return stored.empty() ? stored : Cipher().DecryptString(stored);
-    } catch (const CipherError& error) {
-        Engine::Log::Warning("EncryptedPrefs: ignoring a damaged value of \"{}\": {}", key, error.what());
-        return std::nullopt;
+/// The value that one copy holds for `key`: nothing, with a warning naming its file, when the stored text is damaged.
+std::optional<std::string> ReadValue(std::string_view key, const std::string& stored,
+                                     const std::filesystem::path& file) {
+    auto value = Deciphered(stored);
+    if (!value) {
+        Engine::Log::Warning("EncryptedPrefs: ignoring a damaged value of \"{}\" in {}", key, file.string());
     }
+    return value;
 }
 
 /// Empty when missing. What only the engine's preferences hold is copied to the mirror.
 std::string Lookup(std::string_view key) {
     const std::string storedKey = Cipher().EncryptString(key);
     if (Mirror().HasKey(storedKey)) {
-        if (const auto value = Decipher(key, Mirror().GetString(storedKey))) {
+        if (const auto value = ReadValue(key, Mirror().GetString(storedKey), MirrorPath())) {
             return *value;
         }
     }
 
     if (const std::string stored = Weighed().GetString(storedKey); !stored.empty()) {
-        const auto value = Decipher(key, stored);
+        const auto value = ReadValue(key, stored, Weighed().Path());
         if (value) {
             Mirror().Set(storedKey, stored);
         }
@@ -260,7 +283,9 @@ bool LoadEncryptedBool(std::string_view key, bool fallback) {
 }
 
 std::string LoadAndSaveEncryptedString(std::string_view key, std::string_view fallback) {
-    std::string value = Decipher(key, Weighed().GetString(Cipher().EncryptString(key))).value_or("");
+    Preferences& preferences = Weighed();
+    std::string value =
+        ReadValue(key, preferences.GetString(Cipher().EncryptString(key)), preferences.Path()).value_or("");
     if (value.empty()) {
         value = fallback;
     }

@@ -64,7 +64,6 @@ bool ObjectStorage::ReadJson(std::string_view key, const std::function<void(std:
     try {
         content = Engine::Files::Read(path);
     } catch (const Engine::FileError& error) {
-        Engine::Log::Warning("Fail to parse json for key:{}", key);
         KeepUnread(key, error.what());
         return false;
     }
@@ -78,8 +77,7 @@ bool ObjectStorage::ReadJson(std::string_view key, const std::function<void(std:
         parse(encryptData ? enc.DecryptString(*content) : *content);
         return true;
     } catch (const std::runtime_error& error) {
-        Engine::Log::Warning("Fail to parse json for key:{}", key);
-        SetAside(key, path, error.what());
+        SetAside(key, path, fmt::format("Fail to parse json for key:{}: {}", key, error.what()));
         return false;
     }
 }

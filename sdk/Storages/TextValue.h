@@ -19,6 +19,8 @@ std::string_view Trimmed(std::string_view text);
 std::vector<std::string_view> Split(std::string_view text, char separator);
 /// Only ASCII letters change.
 std::string LowerCased(std::string_view text);
+/// Whether the bytes are text: well-formed UTF-8, without overlong forms, surrogates or code points past U+10FFFF.
+bool IsUtf8(std::string_view bytes);
 
 /// "True" or "False" for a flag; for a number, the fewest digits that read back the same.
 template <class T>

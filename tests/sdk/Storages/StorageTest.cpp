@@ -30,6 +30,14 @@ protected:
         return host.DataDirectory() / "ObjectStorage" / store;
     }
     static KeyValueStore& Mirror() { return KeyValueStore::Get("PlayerPrefsKVS"); }
+    /// Those that name the file, or its key in the object storage.
+    std::vector<std::string> WarningsNaming(const std::filesystem::path& file) {
+        std::vector<std::string> warnings = TakeWarnings();
+        std::erase_if(warnings, [&](const std::string& warning) {
+            return warning.find(file.filename().string()) == std::string::npos;
+        });
+        return warnings;
+    }
 
     /// Reading a directory fails as a failing disk would, even for the superuser; and a save may replace a link. The
     /// file itself waits beside it, as it was, for `MakeReadable`.
@@ -125,7 +133,7 @@ TEST_F(StorageTest, ADamagedFileIsWarnedOfAndSetAsideAndLosesNothingThatIsStored
             StartSdk();
             StageScoreManager::Default().StartStage(4);
             Step(3);
-            EXPECT_THAT(TakeWarnings(), Contains(HasSubstr(file.string() + ".damaged")));
+            EXPECT_THAT(WarningsNaming(file), ElementsAre(HasSubstr(file.string() + ".damaged")));
             EXPECT_EQ(Files::Read(file.string() + ".damaged"), damaged);
             Restart();
             EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), 12);
@@ -178,7 +186,8 @@ TEST_F(StorageTest, AStoreFileThatCannotBeReadIsNeitherUsedNorSavedOverInThatRun
         Step(3);
         EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), 13);
         EXPECT_TRUE(StageScoreManager::Default().HasScoreSet(4));
-        EXPECT_THAT(TakeWarnings(), Contains(AllOf(HasSubstr(file.string()), HasSubstr("not used or saved over"))));
+        EXPECT_THAT(WarningsNaming(file),
+                    ElementsAre(AllOf(HasSubstr("Cannot read " + file.string()), HasSubstr("not used or saved over"))));
         EXPECT_THAT(TakeErrors(), IsEmpty());
         EXPECT_TRUE(std::filesystem::is_symlink(file));
     }
@@ -191,8 +200,10 @@ TEST_F(StorageTest, ADamagedFileThatCannotBeSetAsideIsNeitherUsedNorSavedOver) {
 
     KeyValueStore& store = KeyValueStore::Get(name);
     EXPECT_THAT(store.Keys(), IsEmpty());
-    EXPECT_THAT(TakeWarnings(), Contains(AllOf(HasSubstr(FileOf(name).string() + " cannot be set aside"),
-                                               HasSubstr("not used or saved over"))));
+    EXPECT_THAT(WarningsNaming(FileOf(name)),
+                ElementsAre(AllOf(HasSubstr("Fail to parse json for key:" + name),
+                                  HasSubstr(FileOf(name).string() + " cannot be set aside"),
+                                  HasSubstr("not used or saved over"))));
     store.Set("level", 13);
     store.Save();
     EXPECT_EQ(Files::Read(FileOf(name)), "not Base64!");
@@ -209,6 +220,8 @@ TEST_F(StorageTest, EachValueComesFromTheCopySavedLastWhateverFailedInBetween) {
         /// The copy whose level counter is damaged after the run. The other holds the one before, if the run could
         /// not write it.
         Copy damaged = Copy::Neither;
+        /// Whether the damaged value still deciphers, to bytes that are no text.
+        bool stillDeciphers = false;
     };
     using enum Trouble;
     using enum Copy;
@@ -237,6 +250,10 @@ TEST_F(StorageTest, EachValueComesFromTheCopySavedLastWhateverFailedInBetween) {
         {"preferences.json unwritable, then the new value damaged in the mirror", {{Unwritable, None, 1, 6, Mirror}}},
         {"the mirror unwritable, then the new value damaged in preferences.json",
          {{None, Unwritable, 1, 6, Preferences}}},
+        {"preferences.json unwritable, then the new value in the mirror damaged to no text",
+         {{Unwritable, None, 1, 6, Mirror, true}}},
+        {"the mirror unwritable, then the new value in preferences.json damaged to no text",
+         {{None, Unwritable, 1, 6, Preferences, true}}},
     };
     const auto preferences = host.DataDirectory() / "preferences.json";
     const auto mirror = FileOf("PlayerPrefsKVS");
@@ -284,12 +301,12 @@ TEST_F(StorageTest, EachValueComesFromTheCopySavedLastWhateverFailedInBetween) {
                 level = run.level;
             } else {
                 Boot();
-                const std::string zeros = "AAAAAAAAAAAAAAAAAAAAAA==";
+                const std::string damage = run.stillDeciphers ? Enciphered("\xB6") : "AAAAAAAAAAAAAAAAAAAAAA==";
                 if (run.damaged == Mirror) {
-                    StorageTest::Mirror().Set(Enciphered("CurrentLevel"), zeros);
+                    StorageTest::Mirror().Set(Enciphered("CurrentLevel"), damage);
                     StorageTest::Mirror().Save();
                 } else {
-                    Preferences::Instance().SetString(Enciphered("CurrentLevel"), zeros);
+                    Preferences::Instance().SetString(Enciphered("CurrentLevel"), damage);
                     Preferences::Instance().Save();
                 }
                 Kill();
@@ -303,8 +320,9 @@ TEST_F(StorageTest, EachValueComesFromTheCopySavedLastWhateverFailedInBetween) {
         EXPECT_EQ(LoadEncryptedInt("CurrentLevel"), level);
         if (const Copy damaged = runs.back().damaged; damaged != Neither) {
             EXPECT_THAT(TakeWarnings(),
-                        ElementsAre(AllOf(HasSubstr("\"CurrentLevel\""),
-                                          HasSubstr((damaged == Mirror ? mirror : preferences).string()))));
+                        ElementsAre(HasSubstr(fmt::format("\"CurrentLevel\" in {}; the one in {} serves",
+                                                          (damaged == Mirror ? mirror : preferences).string(),
+                                                          (damaged == Mirror ? preferences : mirror).string()))));
         }
         EXPECT_EQ(coins(), savedCoins);
         EXPECT_EQ(LoadEncryptedInt("Lives"), 5);
@@ -326,9 +344,72 @@ TEST_F(StorageTest, EachValueComesFromTheCopySavedLastWhateverFailedInBetween) {
     }
 }
 
+TEST_F(StorageTest, ADamagedValueIsWarnedOfOnceAndGivesWayOrElseReadsAsMissing) {
+    const auto preferences = host.DataDirectory() / "preferences.json";
+    const auto mirror = FileOf("PlayerPrefsKVS");
+    const std::string noText = Enciphered("\xB6");
+    struct Damage {
+        std::string_view name;
+        std::optional<std::string> inPreferences; ///< Nothing leaves the value as it was saved.
+        std::optional<std::string> inMirror;
+        std::string warning;
+    };
+    const Damage damages[] = {
+        {"in the mirror", std::nullopt, noText,
+         fmt::format("\"CurrentLevel\" in {}; the one in {} serves", mirror.string(), preferences.string())},
+        {"in both", noText, "AAAAAAAAAAAAAAAAAAAAAA==",
+         fmt::format("\"CurrentLevel\", which is damaged in {} and in {}", preferences.string(), mirror.string())},
+        // As a save copied the damaged value over the good one where it took the damaged one for the newer.
+        {"alike in both", noText, noText,
+         fmt::format("\"CurrentLevel\", which is damaged in {} and in {}", preferences.string(), mirror.string())},
+    };
+    for (const auto& [damageName, inPreferences, inMirror, warning] : damages) {
+        SCOPED_TRACE(damageName);
+        Kill();
+        std::filesystem::remove_all(host.DataDirectory());
+        Boot();
+        SaveEncryptedInt("Lives", 5);
+        SaveEncryptedInt("CurrentLevel", 12);
+        Kill();
+        Boot();
+        if (inPreferences) {
+            Preferences::Instance().SetString(Enciphered("CurrentLevel"), *inPreferences);
+            Preferences::Instance().Save();
+        }
+        if (inMirror) {
+            Mirror().Set(Enciphered("CurrentLevel"), *inMirror);
+            Mirror().Save();
+        }
+        Kill();
+        TakeWarnings();
+
+        for (const bool isFirstStart : {true, false}) {
+            SCOPED_TRACE(isFirstStart ? "the first start" : "the next");
+            Boot();
+            for (int read = 0; read < 2; ++read) {
+                EXPECT_EQ(LoadEncryptedInt("CurrentLevel", -1), inPreferences && inMirror ? -1 : 12);
+            }
+            EXPECT_EQ(LoadEncryptedInt("Lives"), 5);
+            const auto warned = TakeWarnings();
+            if (isFirstStart) {
+                EXPECT_THAT(warned, ElementsAre(HasSubstr(warning)));
+            } else {
+                EXPECT_THAT(warned, IsEmpty());
+            }
+            Kill();
+        }
+    }
+}
+
 TEST_F(StorageTest, ACountEditedToTheEndOfItsRangeStillTellsTheCopySavedLast) {
     const auto mirror = FileOf("PlayerPrefsKVS");
-    for (const std::string_view count : {"2147483647", "9223372036854775807"}) {
+    // Each save counts one on, up to the largest count of 64 bits, where counting stops.
+    const std::pair<std::string_view, std::string_view> counts[] = {
+        {"2147483647", "2147483648"},
+        {"6000000000", "6000000001"},
+        {"9223372036854775807", "9223372036854775807"},
+    };
+    for (const auto& [count, next] : counts) {
         SCOPED_TRACE(count);
         Kill();
         std::filesystem::remove_all(host.DataDirectory());
@@ -345,6 +426,7 @@ TEST_F(StorageTest, ACountEditedToTheEndOfItsRangeStillTellsTheCopySavedLast) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         Boot();
         SaveEncryptedInt("CurrentLevel", 6);
+        EXPECT_EQ(Preferences::Instance().GetString("EncryptedPrefs.SaveCount"), next);
         Kill();
         std::filesystem::remove(BlockerOf(mirror));
         TakeErrors();
@@ -389,7 +471,8 @@ TEST_F(StorageTest, AnOlderSaveWithoutCountsReadsAsBefore) {
 }
 
 TEST_F(StorageTest, ADamagedValueGivesWayToItsOtherCopyOrElseReadsAsMissing) {
-    for (const std::string_view damaged : {"not Base64!", "AAAA", "====", "AAAAAAAAAAAAAAAAAAAAAA=="}) {
+    for (const std::string& damaged :
+         std::vector<std::string>{"not Base64!", "AAAA", "====", "AAAAAAAAAAAAAAAAAAAAAA==", Enciphered("\xB6")}) {
         SCOPED_TRACE(damaged);
         SetEncryptedInt("level", 12);
         Mirror().Set(Enciphered("level"), damaged);
@@ -404,6 +487,29 @@ TEST_F(StorageTest, ADamagedValueGivesWayToItsOtherCopyOrElseReadsAsMissing) {
     SetEncryptedString("UserData", R"({"TotalGames":"many"})");
     EXPECT_EQ(UserDataManager::Instance().GetTotalGames(), 0);
     EXPECT_THAT(TakeWarnings(), Contains(AllOf(HasSubstr("UserData"), HasSubstr("TotalGames"))));
+}
+
+TEST_F(StorageTest, TheCipherGivesBackTextAndRefusesBytesThatAreNone) {
+    const Zandrix::Enc cipher = CipherSettings::Instance().PreferencesCipher();
+    for (const std::string_view text :
+         {"", "h\xC3\xA9llo", "\x7F\xE2\x82\xAC\xED\x9F\xBF", "\xF0\x9D\x84\x9E\xF4\x8F\xBF\xBF"}) {
+        EXPECT_EQ(cipher.DecryptString(cipher.EncryptString(text)), text);
+    }
+    const std::pair<std::string_view, std::string_view> nonText[] = {
+        {"a byte that only continues a character", "a\xB6"},
+        {"a character cut short", "\xE2\x82"},
+        {"a character broken off", "\xE2\x82\x41"},
+        {"a character written longer than it need be", "\xC0\xAF"},
+        {"three bytes where two do", "\xE0\x9F\xBF"},
+        {"four bytes where three do", "\xF0\x8F\xBF\xBF"},
+        {"a surrogate", "\xED\xA0\x80"},
+        {"past the last code point", "\xF4\x90\x80\x80"},
+        {"a byte that begins no character", "\xF8\x88\x80\x80\x80"},
+    };
+    for (const auto& [name, bytes] : nonText) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(cipher.DecryptString(cipher.EncryptString(bytes)), Zandrix::CipherError);
+    }
 }
 
 TEST_F(StorageTest, SavedValuesOutliveACrashAndAFailedSaveKeepsTheOldFile) {
