@@ -73,13 +73,14 @@ void PrintTrace(const std::vector<std::string>& names, double seconds) {
     if (names.empty() || std::lround(seconds / Host::HeadlessHost::FrameSeconds) % FramesToALine != 0) {
         return;
     }
-    fmt::print("{:5.2f}", seconds);
+    // All are found before the line begins, so that a name that finds nothing leaves no line half printed.
+    std::string line = fmt::format("{:5.2f}", seconds);
     for (const std::string& name : names) {
         const SceneObject& object = FindBelow(CurrentStage()->Owner(), name, Reader::Parse("0", "--trace"));
-        fmt::print("  {} ({:.2f}, {:.2f}) {:.0f}°", name, object.Position().x, object.Position().z,
-                   object.EulerAngles().y);
+        line += fmt::format("  {} ({:.2f}, {:.2f}) {:.0f}°", name, object.Position().x, object.Position().z,
+                            object.EulerAngles().y);
     }
-    fmt::print("\n");
+    fmt::print("{}\n", line);
 }
 
 } // namespace
