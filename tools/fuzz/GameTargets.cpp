@@ -4,12 +4,15 @@
 #include "framework/Skin/SkinDataManager.h"
 #include "game/UI/Skins/ItemGroupController.h"
 #include "sdk/Storages/CipherSettings.h"
+#include "sdk/Storages/Enc.h"
 #include "sdk/Storages/EncryptedPrefs.h"
 #include "tools/fuzz/BareApp.h"
 #include "tools/fuzz/Target.h"
 #include "tools/fuzz/Tour.h"
 
 #include <fmt/core.h>
+
+#include <set>
 
 namespace Fuzz {
 
@@ -40,6 +43,8 @@ struct Save {
     Input files;
     Enc storageCipher;
     Enc preferencesCipher;
+    /// Beside its enciphered entries, the mirror keeps its own bookkeeping, such as the save count, in the clear.
+    std::set<std::string> plainMirrorKeys;
 };
 
 /// The stages are empty, or their physics would take most of the time.
@@ -67,6 +72,36 @@ void GiveProgress() {
     skins.UpdateCharaModel(SkinGroup::SpecialCharacter);
 }
 
+Input StoresOf(const Save& save) {
+    Input stores;
+    for (const auto& [name, content] : save.files) {
+        if (name.starts_with(StorageFolder)) {
+            stores[name] = save.storageCipher.DecryptString(content);
+        }
+    }
+    return stores;
+}
+
+/// The keys of the mirror that are no cipher text.
+std::set<std::string> PlainMirrorKeysOf(const Save& save) {
+    Store mirror;
+    Engine::FromJson(StoresOf(save).at(std::string(MirrorFile)), MirrorFile, mirror);
+    std::set<std::string> plain;
+    for (const std::string& key : mirror.keys) {
+        try {
+            save.preferencesCipher.DecryptString(key);
+        } catch (const Zandrix::CipherError&) {
+            plain.insert(key);
+        }
+    }
+    return plain;
+}
+
+/// Whether an entry of that store is enciphered once more with the preferences' strings, as those of the mirror are.
+bool IsEnciphered(const Save& save, std::string_view name, const std::string& key) {
+    return name == MirrorFile && !save.plainMirrorKeys.contains(key);
+}
+
 Save MakeSave() {
     Playtest::Session session(SetupOn({}));
     session.ReachTitle();
@@ -83,6 +118,7 @@ Save MakeSave() {
             save.files[name] = Files::Read(entry).value();
         }
     }
+    save.plainMirrorKeys = PlainMirrorKeysOf(save);
     return save;
 }
 
@@ -100,16 +136,6 @@ void RunOn(Reach reach, const Input& files) {
     }
 }
 
-Input StoresOf(const Save& save) {
-    Input stores;
-    for (const auto& [name, content] : save.files) {
-        if (name.starts_with(StorageFolder)) {
-            stores[name] = save.storageCipher.DecryptString(content);
-        }
-    }
-    return stores;
-}
-
 Input FilesWithStores(const Save& save, const Input& stores) {
     Input files = save.files;
     for (const auto& [name, json] : stores) {
@@ -121,13 +147,14 @@ Input FilesWithStores(const Save& save, const Input& stores) {
 Input EntriesOf(const Save& save) {
     Input entries;
     for (const auto& [name, json] : StoresOf(save)) {
-        const auto readable = [&, isMirror = name == MirrorFile](const std::string& text) {
-            return isMirror && !text.empty() ? save.preferencesCipher.DecryptString(text) : text;
-        };
         Store store;
         Engine::FromJson(json, name, store);
         for (std::size_t index = 0; index < store.keys.size(); ++index) {
-            entries[name + KeyMark + readable(store.keys[index])] = readable(store.values[index]);
+            const std::string& key = store.keys[index];
+            const auto readable = [&, isEnciphered = IsEnciphered(save, name, key)](const std::string& text) {
+                return isEnciphered && !text.empty() ? save.preferencesCipher.DecryptString(text) : text;
+            };
+            entries[name + KeyMark + readable(key)] = readable(store.values[index]);
         }
     }
     for (const auto& [key, value] : Input{{"ApplovinConsent", "1"},
@@ -149,8 +176,8 @@ Input FilesWithEntries(const Save& save, const Input& entries) {
             preferences[key] = value;
             continue;
         }
-        const auto stored = [&](const std::string& text) {
-            return name == MirrorFile ? save.preferencesCipher.EncryptString(text) : text;
+        const auto stored = [&, isEnciphered = IsEnciphered(save, name, key)](const std::string& text) {
+            return isEnciphered ? save.preferencesCipher.EncryptString(text) : text;
         };
         stores[name].keys.push_back(stored(key));
         stores[name].values.push_back(stored(value));

@@ -11,6 +11,7 @@ namespace Preview {
 
 inline constexpr std::string_view Usage = R"(Usage: preview [options] NAME...
 Draws templates, stages, scenes (scenes/...) and meshes (meshes/...) into one PNG file, side by side.
+The game plays a stage (stages/...) as its only level, and the times count from its title screen.
 
   -o FILE           where to save it (preview.png)
   --size WxH        of each picture (540x960; 480x480 with --fit)
@@ -22,7 +23,7 @@ Draws templates, stages, scenes (scenes/...) and meshes (meshes/...) into one PN
   --run SECONDS,... take a picture at each of these times (0)
   --play STATE,...  start each state on the subject's animators that have it
   --cutout          leave out the wall, so that the background is transparent
-  --game            start the whole game first; NAME may then be left out
+  --game            start the whole game first, on to its title, and show its screens; NAME may then be left out
   --fast            smooth edges as on a machine with no graphics card
 )";
 

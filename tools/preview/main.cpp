@@ -1,19 +1,26 @@
 #include "app/Setup.h"
 #include "engine/core/App.h"
+#include "engine/core/scene/Scene.h"
 #include "engine/render/Camera.h"
 #include "host/TemporaryDirectory.h"
 #include "host/headless/ContactSheet.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/Photographer.h"
+#include "tools/playtest/Session.h"
 #include "tools/preview/Studio.h"
 
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <set>
 
 using namespace Engine;
 
 namespace {
+
+constexpr std::string_view StageFolder = "stages/";
+/// The object of the game's scene that holds all its screens.
+constexpr std::string_view ScreensName = "Screens";
 
 /// What differs between a picture on black and one on white is the background showing through.
 Picture TakeCutout(Host::Photographer& photographer) {
@@ -30,26 +37,60 @@ Picture TakeCutout(Host::Photographer& photographer) {
     return cutout;
 }
 
-/// Adds a picture for each of the times asked for. False when the run logged errors.
-bool Shoot(const std::string& name, const Preview::Options& options, Host::Photographer& photographer,
-           std::vector<Picture>& pictures) {
+/// Steps the app on to each of the times asked for, and takes a picture there.
+void TakePictures(const Preview::Options& options, Host::Photographer& photographer, std::vector<Picture>& pictures,
+                  const std::function<void()>& step) {
+    int frames = 0;
+    for (const float time : options.times) {
+        for (; frames == 0 || frames * Host::HeadlessHost::FrameSeconds < time; ++frames) {
+            step();
+        }
+        pictures.push_back(options.cutsOut ? TakeCutout(photographer) : photographer.Take());
+    }
+}
+
+/// A stage's parts answer to the game's managers, so the game itself plays a stage, as its only level; anything else is
+/// put into the game as it stands. The pictures are taken from its title on, and without `--game` its screens are
+/// hidden.
+std::set<std::string> ShootInGame(const std::string& name, const Preview::Options& options,
+                                  Host::Photographer& photographer, std::vector<Picture>& pictures) {
+    Playtest::Setup setup{.size = options.size};
+    const bool isStage = name.starts_with(StageFolder);
+    if (isStage) {
+        setup.stages = {name.substr(StageFolder.size())};
+    }
+    Playtest::Session session(setup);
+    if (!session.ReachTitle()) {
+        throw std::runtime_error(fmt::format("{}: the game never came to its title", name));
+    }
+    if (!options.startsGame) {
+        Scene::Instance().Find(ScreensName)->SetActive(false);
+    }
+    Preview::SetUpStudio(isStage ? "" : name, options);
+    TakePictures(options, photographer, pictures, [&] { session.Step(); });
+    return session.TakeErrors();
+}
+
+/// In an app with no game.
+std::set<std::string> ShootAlone(const std::string& name, const Preview::Options& options,
+                                 Host::Photographer& photographer, std::vector<Picture>& pictures) {
     const Host::TemporaryDirectory data;
     Host::HeadlessHost host(data.Path());
     host.Resize(options.size.x, options.size.y);
     App app(host);
-    options.startsGame ? SetUpApp(app) : RegisterAllComponents();
+    RegisterAllComponents();
     Preview::SetUpStudio(name, options);
+    TakePictures(options, photographer, pictures, [&] { host.Step(); });
+    const std::vector<std::string> errors = host.TakeLog(Platform::LogLevel::Error);
+    return {errors.begin(), errors.end()};
+}
 
-    int frames = 0;
-    for (const float time : options.times) {
-        for (; frames == 0 || frames * Host::HeadlessHost::FrameSeconds < time; ++frames) {
-            host.Step();
-        }
-        pictures.push_back(options.cutsOut ? TakeCutout(photographer) : photographer.Take());
-    }
-
-    std::vector<std::string> errors = host.TakeLog(Platform::LogLevel::Error);
-    errors.erase(std::unique(errors.begin(), errors.end()), errors.end());
+/// Adds a picture for each of the times asked for. False when the run logged errors.
+bool Shoot(const std::string& name, const Preview::Options& options, Host::Photographer& photographer,
+           std::vector<Picture>& pictures) {
+    const std::set<std::string> errors = options.startsGame || name.starts_with(StageFolder)
+                                             ? ShootInGame(name, options, photographer, pictures)
+                                             : ShootAlone(name, options, photographer, pictures);
     for (const std::string& error : errors) {
         fmt::print(stderr, "{}: {}\n", name, error);
     }

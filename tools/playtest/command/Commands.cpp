@@ -2,6 +2,7 @@
 
 #include "engine/core/data/References.h"
 #include "game/Common/ThisStageManager.h"
+#include "host/ShippedAssets.h"
 #include "host/headless/ContactSheet.h"
 #include "tools/playtest/Campaign.h"
 #include "tools/playtest/Monkey.h"
@@ -23,6 +24,19 @@ constexpr float ProofJitter = 0.08f;
 constexpr int ProofSeeds = 20;
 /// One seed in so many may miss.
 constexpr int SeedsToAMiss = 20;
+/// Of any time on the command line: some thirty years of play, which frames still count exactly.
+constexpr double LongestSeconds = 1e9;
+constexpr double SecondsToAMinute = 60;
+/// Of "grouping_stage_pattern": 0 is single play, 1 and 2 the two grouped tables.
+constexpr int LastPattern = 2;
+
+/// Refuses an id that names no stage, before anything looks for its scripts.
+std::string CheckedStage(std::string id) {
+    if (!Host::FindShippedAsset(fmt::format("stages/{}.json", id))) {
+        throw std::invalid_argument(fmt::format("there is no stage \"{}\" in assets/stages", id));
+    }
+    return id;
+}
 
 Setup TakeSetup(Arguments& arguments, Setup setup = {}) {
     setup.seed = arguments.Take<std::uint64_t>("--seed").value_or(setup.seed);
@@ -38,13 +52,13 @@ Setup TakeSetup(Arguments& arguments, Setup setup = {}) {
 }
 
 StageRun TakeRun(Arguments& arguments, const Setup& setup = {}) {
-    StageRun run{.id = arguments.TakeWord("the stage's id"), .setup = TakeSetup(arguments, setup)};
+    StageRun run{.id = CheckedStage(arguments.TakeWord("the stage's id")), .setup = TakeSetup(arguments, setup)};
     run.jitter = arguments.Take<float>("--jitter").value_or(0);
-    run.glance = arguments.Take<double>("--glance").value_or(run.glance);
+    run.glance = arguments.Take<double>("--glance", LongestSeconds).value_or(run.glance);
     run.entry = arguments.TakeFlag("--retry")   ? Entry::Retry
                 : arguments.TakeFlag("--slide") ? Entry::Slide
                                                 : Entry::First;
-    if (const auto idle = arguments.Take<double>("--idle")) {
+    if (const auto idle = arguments.Take<double>("--idle", LongestSeconds)) {
         run.patience = *idle;
     } else if (const auto file = arguments.TakeText("--script")) {
         run.script = LoadScript(*file);
@@ -59,13 +73,14 @@ void PrintTrace(const std::vector<std::string>& names, double seconds) {
     if (names.empty() || std::lround(seconds / Host::HeadlessHost::FrameSeconds) % FramesToALine != 0) {
         return;
     }
-    fmt::print("{:5.2f}", seconds);
+    // All are found before the line begins, so that a name that finds nothing leaves no line half printed.
+    std::string line = fmt::format("{:5.2f}", seconds);
     for (const std::string& name : names) {
         const SceneObject& object = FindBelow(CurrentStage()->Owner(), name, Reader::Parse("0", "--trace"));
-        fmt::print("  {} ({:.2f}, {:.2f}) {:.0f}°", name, object.Position().x, object.Position().z,
-                   object.EulerAngles().y);
+        line += fmt::format("  {} ({:.2f}, {:.2f}) {:.0f}°", name, object.Position().x, object.Position().z,
+                            object.EulerAngles().y);
     }
-    fmt::print("\n");
+    fmt::print("{}\n", line);
 }
 
 } // namespace
@@ -83,7 +98,7 @@ bool Stage(Arguments& arguments) {
     std::multimap<double, std::string> shots;
     while (const auto shot = arguments.TakeText("--shot")) {
         const auto [seconds, file] = Arguments::Split(*shot, ':');
-        shots.emplace(Arguments::Parse<double>(seconds), file);
+        shots.emplace(Arguments::Parse<double>(seconds, LongestSeconds), file);
     }
     std::vector<std::string> traced;
     while (const auto name = arguments.TakeText("--trace")) {
@@ -106,7 +121,7 @@ bool Stage(Arguments& arguments) {
 }
 
 bool Prove(Arguments& arguments) {
-    const std::string id = arguments.TakeWord("the stage's id");
+    const std::string id = CheckedStage(arguments.TakeWord("the stage's id"));
     const int seeds = arguments.Take<int>("--seeds").value_or(ProofSeeds);
     const Setup setup = TakeSetup(arguments);
     arguments.Finish();
@@ -170,7 +185,7 @@ bool Sheet(Arguments& arguments) {
 
 bool PlayCampaign(Arguments& arguments) {
     Setup setup = TakeSetup(arguments);
-    setup.pattern = arguments.Take<int>("--pattern");
+    setup.pattern = arguments.Take<int>("--pattern", LastPattern);
     setup.data = arguments.TakeText("--data").value_or("");
     const auto levels = arguments.Take<int>("--levels");
     const std::string shots = arguments.TakeText("--shots").value_or("");
@@ -183,15 +198,15 @@ bool PlayCampaign(Arguments& arguments) {
 }
 
 bool PlayMonkey(Arguments& arguments) {
-    constexpr int PatternCount = 3;
     Setup setup = TakeSetup(arguments);
-    setup.pattern = arguments.Take<int>("--pattern").value_or(static_cast<int>(setup.seed % PatternCount));
+    setup.pattern =
+        arguments.Take<int>("--pattern", LastPattern).value_or(static_cast<int>(setup.seed % (LastPattern + 1)));
     setup.data = arguments.TakeText("--data").value_or("");
     if (const auto stage = arguments.TakeText("--stage")) {
-        setup.stages = {*stage};
+        setup.stages = {CheckedStage(*stage)};
     }
     const auto level = arguments.Take<int>("--level");
-    const double minutes = arguments.Take<double>("--minutes").value_or(1);
+    const double minutes = arguments.Take<double>("--minutes", LongestSeconds / SecondsToAMinute).value_or(1);
     arguments.Finish();
 
     Monkey monkey(setup, level);
