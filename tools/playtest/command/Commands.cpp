@@ -97,8 +97,12 @@ bool Stage(Arguments& arguments) {
     StageRun run = TakeRun(arguments);
     std::multimap<double, std::string> shots;
     while (const auto shot = arguments.TakeText("--shot")) {
-        const auto [seconds, file] = Arguments::Split(*shot, ':');
-        shots.emplace(Arguments::Parse<double>(seconds, LongestSeconds), file);
+        try {
+            const auto [seconds, file] = Arguments::Split(*shot, ':');
+            shots.emplace(Arguments::Parse<double>(seconds, LongestSeconds), file);
+        } catch (const std::invalid_argument& error) {
+            throw std::invalid_argument(fmt::format("--shot {}", error.what()));
+        }
     }
     std::vector<std::string> traced;
     while (const auto name = arguments.TakeText("--trace")) {
