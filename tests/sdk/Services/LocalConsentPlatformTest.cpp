@@ -30,7 +30,12 @@ protected:
 
     /// Runs frames until `done` holds, giving the worker time to keep up however busy the machine is.
     [[nodiscard]] bool Await(const std::function<bool()>& done) {
-        return RunUntil([&] { return std::this_thread::sleep_for(std::chrono::microseconds(100)), done(); }, 600);
+        return RunUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+                return done();
+            },
+            600);
     }
 };
 
